@@ -1,0 +1,97 @@
+// Controls of the stand-in platform, for tests and for the revision-check program: what the
+// access layer received (recording), failures on demand, and the per-table revision checks.
+#ifndef DBPLATFORM_STANDIN_H
+#define DBPLATFORM_STANDIN_H
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Db/ZelDBTable.h"
+#include "dbplatform/DBtable.h"
+
+namespace dbstandin {
+
+// The platform calls that can be recorded and made to fail.
+enum class Call {
+  DBtableCreate,           // DBtable::DBtable
+  SetOrderBy,              // DBtable::setOrderBy
+  DataBindClearFirstTime,  // <table>::dataBindClearFirstTime
+  SetExtIndicatorArray,    // ZelSimpleDBConnObject::setExtIndicatorArray
+  AddObject,               // DBtran::addObject
+  LogError,                // log_error (recorded before it writes)
+  ChkRevision,             // <table>::chkRevision
+  StrncpyS,                // strncpy_s
+  SemaphoreCreate,         // ZelSemaphoreH::ZelSemaphoreH
+};
+const char* callName(Call call);
+
+// One recorded call.
+struct Event {
+  Call call;
+  const void* object = nullptr;   // the table, connection object or transaction called
+  std::string text;               // sort order, class name, strncpy_s source, log_error file
+  std::string message;            // log_error: the format, then the formatted message below
+  std::string formatted;
+  const void* pointer = nullptr;  // indicator array; table handed to addObject
+  long number = 0;                // log_error line; strncpy_s size; DBtable options
+  long count = 0;                 // strncpy_s count
+  std::uint32_t sectionOwner = 0; // DBtable::DBCriticalSection's owner during the call
+  bool sectionHeld = false;       // whether the calling thread held the section
+};
+
+// What InjectedFailure throws.
+class InjectedFailure : public std::runtime_error {
+ public:
+  explicit InjectedFailure(Call call);
+  Call call() const { return m_call; }
+
+ private:
+  Call m_call;
+};
+
+// Recording is off until started; events() copies what was recorded since.
+void startRecording();
+void stopRecording();
+std::vector<Event> events();
+std::vector<Event> events(Call call);
+
+// The nth next call of `call` (1 = the next one) throws InjectedFailure, once.
+void failOnCall(Call call, int nth = 1);
+void clearFailures();
+
+// Every table's chkRevision returns what the check gives; without one, 0.
+using RevisionCheck = std::function<int(const char* className, const char* revision)>;
+void setRevisionCheck(RevisionCheck check);
+// chkRevision calls so far in this process.
+unsigned long revisionChecks();
+
+// Called by the per-table code below.
+int chkRevision(const char* className, const char* revision);
+void dataBindClearFirstTime(DBtable& table, const char* className);
+
+// Clears recording, failures and the revision check (the counter keeps counting).
+void reset();
+
+// Internal: lets a platform call fail when asked to and records it when recording.
+void enter(Call call, Event&& event);
+bool recording();
+
+}  // namespace dbstandin
+
+// The platform's part of one table: the binding's destructor (and so its virtual table), its
+// revision check and bind preparation, and the storage of its typed row description's statics.
+#define DBPLATFORM_TABLE(T)                                                                \
+  T::~T() {}                                                                               \
+  int T::chkRevision() { return dbstandin::chkRevision(#T, m_revision); }                  \
+  void T::dataBindClearFirstTime() { dbstandin::dataBindClearFirstTime(*this, #T); }       \
+  bool T##_t2::s_isInitialized = false;                                                    \
+  int T##_t2::m_type = 0;                                                                  \
+  std::string T##_t2::structSchema;                                                        \
+  std::vector<std::string> T##_t2::m_staticColumnVec;                                      \
+  ZelDBForeignKeyMap T##_t2::m_foreignKeyMap;                                              \
+  std::string T##_t2::m_name;
+
+#endif  // DBPLATFORM_STANDIN_H

@@ -1,0 +1,62 @@
+// The stand-in of the access layer's table base, transaction and connection object.
+#include "dbplatform/DBtable.h"
+
+#include <algorithm>
+
+#include "Db/ZelDBRowBase.h"
+#include "dbplatform/StandIn.h"
+
+unsigned char DBtable::b_newDBBase = 1;
+FXCriticalSection DBtable::DBCriticalSection;
+
+void ZelSimpleDBConnObject::setExtIndicatorArray(void* indicators) {
+  dbstandin::Event e;
+  e.object = this;
+  e.pointer = indicators;
+  dbstandin::enter(dbstandin::Call::SetExtIndicatorArray, std::move(e));
+  m_extIndicators = indicators;
+}
+
+void DBtran::addObject(DBtable* table) {
+  dbstandin::Event e;
+  e.object = this;
+  e.pointer = table;
+  dbstandin::enter(dbstandin::Call::AddObject, std::move(e));
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_objects.push_back(table);
+}
+
+void DBtran::removeObject(DBtable* table) {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  m_objects.erase(std::remove(m_objects.begin(), m_objects.end(), table), m_objects.end());
+}
+
+std::vector<DBtable*> DBtran::objects() const {
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_objects;
+}
+
+DBtable::DBtable(const char* tableName, int options, DBtran* tran)
+    : m_tran(tran), m_connObject(&m_conn), m_tableName(tableName), m_options(options) {
+  dbstandin::Event e;
+  e.object = this;
+  e.text = tableName ? tableName : "";
+  e.pointer = tran;
+  e.number = options;
+  dbstandin::enter(dbstandin::Call::DBtableCreate, std::move(e));
+}
+
+DBtable::~DBtable() {
+  delete m_typedRow;
+  m_typedRow = nullptr;
+  if (m_tran) m_tran->removeObject(this);
+}
+
+void DBtable::setOrderBy(const char* orderBy) {
+  dbstandin::Event e;
+  e.object = this;
+  e.text = orderBy ? orderBy : "";
+  e.pointer = orderBy;
+  dbstandin::enter(dbstandin::Call::SetOrderBy, std::move(e));
+  m_orderBy = orderBy;
+}

@@ -1,0 +1,154 @@
+// Recording, failures on demand and revision checks of the stand-in platform.
+#include "dbplatform/StandIn.h"
+
+#include <array>
+#include <atomic>
+#include <mutex>
+
+namespace dbstandin {
+namespace {
+
+constexpr std::size_t kCalls = static_cast<std::size_t>(Call::SemaphoreCreate) + 1;
+
+struct State {
+  std::mutex mutex;
+  std::vector<Event> events;
+  std::array<int, kCalls> failAt{};  // 0: no failure armed; n: the nth next call fails
+  RevisionCheck revisionCheck;
+};
+
+// Constant-initialised flags keep the fast path free of locks and safe during static
+// initialisation (the class-wide semaphore is created while the library loads).
+std::atomic<bool> g_recording{false};
+std::atomic<int> g_armed{0};
+std::atomic<bool> g_hasRevisionCheck{false};
+std::atomic<unsigned long> g_revisionChecks{0};
+
+State& state() {
+  static State* s = new State;  // never destroyed: bindings may outlive static destruction
+  return *s;
+}
+
+}  // namespace
+
+const char* callName(Call call) {
+  switch (call) {
+    case Call::DBtableCreate: return "DBtable::DBtable";
+    case Call::SetOrderBy: return "DBtable::setOrderBy";
+    case Call::DataBindClearFirstTime: return "dataBindClearFirstTime";
+    case Call::SetExtIndicatorArray: return "ZelSimpleDBConnObject::setExtIndicatorArray";
+    case Call::AddObject: return "DBtran::addObject";
+    case Call::LogError: return "log_error";
+    case Call::ChkRevision: return "chkRevision";
+    case Call::StrncpyS: return "strncpy_s";
+    case Call::SemaphoreCreate: return "ZelSemaphoreH::ZelSemaphoreH";
+  }
+  return "unknown call";
+}
+
+InjectedFailure::InjectedFailure(Call call)
+    : std::runtime_error(std::string("injected failure of ") + callName(call)), m_call(call) {}
+
+void startRecording() {
+  std::lock_guard<std::mutex> lock(state().mutex);
+  state().events.clear();
+  g_recording = true;
+}
+
+void stopRecording() { g_recording = false; }
+
+bool recording() { return g_recording.load(std::memory_order_relaxed); }
+
+std::vector<Event> events() {
+  std::lock_guard<std::mutex> lock(state().mutex);
+  return state().events;
+}
+
+std::vector<Event> events(Call call) {
+  std::vector<Event> selected;
+  for (Event& e : events()) {
+    if (e.call == call) selected.push_back(std::move(e));
+  }
+  return selected;
+}
+
+void failOnCall(Call call, int nth) {
+  if (nth < 1) throw std::invalid_argument("failOnCall: nth counts from 1");
+  std::lock_guard<std::mutex> lock(state().mutex);
+  int& slot = state().failAt[static_cast<std::size_t>(call)];
+  if (slot == 0) ++g_armed;
+  slot = nth;
+}
+
+void clearFailures() {
+  std::lock_guard<std::mutex> lock(state().mutex);
+  state().failAt.fill(0);
+  g_armed = 0;
+}
+
+void setRevisionCheck(RevisionCheck check) {
+  std::lock_guard<std::mutex> lock(state().mutex);
+  g_hasRevisionCheck = static_cast<bool>(check);
+  state().revisionCheck = std::move(check);
+}
+
+unsigned long revisionChecks() { return g_revisionChecks.load(); }
+
+void reset() {
+  stopRecording();
+  clearFailures();
+  setRevisionCheck(nullptr);
+  std::lock_guard<std::mutex> lock(state().mutex);
+  state().events.clear();
+}
+
+void enter(Call call, Event&& event) {
+  const bool record = g_recording.load(std::memory_order_relaxed);
+  if (!record && g_armed.load(std::memory_order_relaxed) == 0) return;
+  bool fail = false;
+  {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    int& slot = state().failAt[static_cast<std::size_t>(call)];
+    if (slot != 0 && --slot == 0) {
+      --g_armed;
+      fail = true;
+    }
+    if (record) {
+      event.call = call;
+      // The owner may only be read while holding the section; the mutex is recursive, so this
+      // succeeds at once when the calling thread holds it already.
+      FXCriticalSection& section = DBtable::DBCriticalSection;
+      if (section.m_mutex.try_lock()) {
+        event.sectionOwner = section.m_lockOwner;
+        section.m_mutex.unlock();
+        event.sectionHeld =
+            event.sectionOwner == static_cast<std::uint32_t>(GetCurrentThreadId());
+      }
+      state().events.push_back(std::move(event));
+    }
+  }
+  if (fail) throw InjectedFailure(call);
+}
+
+int chkRevision(const char* className, const char* revision) {
+  Event e;
+  e.text = className;
+  enter(Call::ChkRevision, std::move(e));
+  g_revisionChecks.fetch_add(1, std::memory_order_relaxed);
+  if (!g_hasRevisionCheck.load()) return 0;
+  RevisionCheck check;
+  {
+    std::lock_guard<std::mutex> lock(state().mutex);
+    check = state().revisionCheck;
+  }
+  return check ? check(className, revision) : 0;
+}
+
+void dataBindClearFirstTime(DBtable& table, const char* className) {
+  Event e;
+  e.object = &table;
+  e.text = className;
+  enter(Call::DataBindClearFirstTime, std::move(e));
+}
+
+}  // namespace dbstandin

@@ -1,0 +1,678 @@
+#!/usr/bin/env python3
+"""Table generator: reads the catalogue under schema/, validates it and writes
+
+  source/include/Db/Tbl/<SQL name>   one header per table
+  source/chkRevTables.cpp            dbChkRevTbl over the fixed order
+  platform/tbl/Tables<NN>.cpp        the platform's per-table code, one file per subsystem
+  tests/generated/TableProbes.cpp    layout probes for the catalogue test
+
+Usage: python3 tools/gen_tables.py [--check] [--root DIR]
+Without --check it writes the files that changed and removes generated files that are no longer
+produced; with --check it writes nothing and exits 1 when any file would change.
+Malformed input is reported as "file: table: field: problem" and the exit status is 2.
+"""
+
+from __future__ import annotations
+
+import argparse
+import dataclasses
+import os
+import re
+import sys
+import tomllib
+
+REGENERATE = "python3 tools/gen_tables.py"
+HEADER_DIR = "source/include/Db/Tbl"
+HEADER_PREFIX = HEADER_DIR + "/"
+ORDER_FILE = "schema/order.toml"
+CHK_REV_FILE = "source/chkRevTables.cpp"
+PLATFORM_DIR = "platform/tbl"
+PROBE_FILE = "tests/generated/TableProbes.cpp"
+
+CLEARINGS = ("zero", "strncpy_s", "unstated")
+IDENT = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
+TOKEN = re.compile(r"([ixbftsu])([1-9][0-9]*)?\Z")
+REVISION = re.compile(r"[0-9]+\.[0-9]+(\.[0-9]+\.[0-9]+)?\Z")
+CXX_RESERVED = set(
+    """alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t
+    char16_t char32_t class compl concept const consteval constexpr constinit const_cast continue
+    co_await co_return co_yield decltype default delete do double dynamic_cast else enum explicit
+    export extern false float for friend goto if inline int long mutable namespace new noexcept
+    not not_eq nullptr operator or or_eq private protected public register reinterpret_cast
+    requires return short signed sizeof static static_assert static_cast struct switch template
+    this thread_local throw true try typedef typeid typename union unsigned using virtual void
+    volatile wchar_t while xor xor_eq major minor errno stdin stdout stderr assert NULL EOF unix
+    linux""".split()
+)
+TABLE_KEYS_REQUIRED = (
+    "class", "sql", "header", "line", "revision", "types", "serial", "primary_key", "order_by",
+    "columns", "foreign_keys",
+)
+TABLE_KEYS_OPTIONAL = ("key_column", "select")
+
+
+class CatalogueError(Exception):
+    """A list of problems, each naming file, table and field."""
+
+    def __init__(self, problems):
+        super().__init__("\n".join(problems))
+        self.problems = problems
+
+
+# --------------------------------------------------------------------------------------------
+# Model
+
+
+@dataclasses.dataclass
+class Column:
+    name: str
+    token: str          # as written: "i", "s256", "u", ...
+    letter: str         # i x b f t s u
+    length: int | None  # fixed text length, None otherwise
+    clearing: str | None
+
+    @property
+    def fixed_text(self):
+        return self.length is not None
+
+    @property
+    def heap_text(self):
+        return self.letter in "su" and self.length is None
+
+
+@dataclasses.dataclass
+class ForeignKey:
+    references: str
+    pairs: list
+
+
+@dataclasses.dataclass
+class Table:
+    source: str
+    subsystem: int
+    class_name: str
+    sql: str
+    header: str
+    line: int
+    revision: str
+    types: str
+    serial: str
+    key_column: str
+    primary_key: list
+    order_by: str
+    select: str
+    columns: list
+    foreign_keys: list
+
+    @property
+    def serial_column(self):
+        return next((c for c in self.columns if c.name == self.serial), None) if self.serial else None
+
+
+# --------------------------------------------------------------------------------------------
+# Reading and validation
+
+
+def _load_toml(root, rel, problems):
+    path = os.path.join(root, rel)
+    try:
+        with open(path, "rb") as f:
+            return tomllib.load(f)
+    except OSError as e:
+        problems.append(f"{rel}: cannot read: {e.strerror}")
+    except tomllib.TOMLDecodeError as e:
+        problems.append(f"{rel}: not valid TOML: {e}")
+    return None
+
+
+def _is_text(v):
+    return isinstance(v, str) and "\n" not in v and "\r" not in v and "\0" not in v
+
+
+def _strip_key(item):
+    return item.strip(" \t")
+
+
+def _check_table(rel, subsystem, raw, index, problems):
+    """Validates one [[table]] entry; returns a Table or None."""
+    where = f"{rel}: table #{index + 1}"
+    if not isinstance(raw, dict):
+        problems.append(f"{where}: not a table")
+        return None
+    name = raw.get("class")
+    if isinstance(name, str):
+        where = f"{rel}: table {name}"
+    before = len(problems)
+
+    def bad(field, message):
+        problems.append(f"{where}: {field}: {message}")
+
+    for key in TABLE_KEYS_REQUIRED:
+        if key not in raw:
+            bad(key, "missing")
+    for key in raw:
+        if key not in TABLE_KEYS_REQUIRED and key not in TABLE_KEYS_OPTIONAL:
+            bad(key, "unknown field")
+    if len(problems) > before:
+        return None
+
+    for key in ("class", "sql", "header", "revision", "types", "serial", "order_by"):
+        if not _is_text(raw[key]):
+            bad(key, "must be a one-line string")
+    for key in TABLE_KEYS_OPTIONAL:
+        if key in raw and not _is_text(raw[key]):
+            bad(key, "must be a one-line string")
+    if len(problems) > before:
+        return None
+
+    cls, sql = raw["class"], raw["sql"]
+    if not IDENT.match(cls):
+        bad("class", f"{cls!r} is not a C++ identifier")
+    if not IDENT.match(sql):
+        bad("sql", f"{sql!r} is not an identifier")
+    elif sql != cls and sql != cls[:1].lower() + cls[1:]:
+        bad("sql", f"{sql!r} must be the class name or the class name with a lower-case first letter")
+    if raw["header"] != HEADER_PREFIX + sql:
+        bad("header", f"{raw['header']!r} must be {HEADER_PREFIX + sql!r}")
+    line = raw["line"]
+    if not isinstance(line, int) or isinstance(line, bool) or line <= 0:
+        bad("line", f"{line!r} must be a positive integer")
+    if not REVISION.match(raw["revision"]):
+        bad("revision", f"{raw['revision']!r} must be two or four dot-separated numbers")
+
+    columns = []
+    raw_columns = raw["columns"]
+    if not isinstance(raw_columns, list) or not raw_columns:
+        bad("columns", "must be a non-empty list")
+        raw_columns = []
+    seen = {}
+    for i, rc in enumerate(raw_columns):
+        field = f"columns[{i + 1}]"
+        if not isinstance(rc, list) or len(rc) not in (2, 3) or not all(_is_text(x) for x in rc):
+            bad(field, "must be [name, token] or [name, token, clearing]")
+            continue
+        cname, token = rc[0], rc[1]
+        clearing = rc[2] if len(rc) == 3 else None
+        if not IDENT.match(cname):
+            bad(field, f"column name {cname!r} is not an identifier")
+        elif cname in CXX_RESERVED or cname.startswith("m_"):
+            bad(field, f"column name {cname!r} cannot be a field of the row record")
+        m = TOKEN.match(token)
+        if not m:
+            bad(field, f"column {cname}: bad token {token!r}")
+            continue
+        letter, digits = m.group(1), m.group(2)
+        length = int(digits) if digits else None
+        if length is not None and letter not in "su":
+            bad(field, f"column {cname}: token {token!r}: only s and u take a length")
+            continue
+        if length is not None and length < 2:
+            bad(field, f"column {cname}: token {token!r}: a text length is at least 2")
+        if letter == "u" and length is not None and length % 4 != 1:
+            bad(field, f"column {cname}: token {token!r}: a u length must be 4k+1")
+        if length is not None:
+            if clearing is None:
+                bad(field, f"column {cname}: fixed text needs a clearing ({', '.join(CLEARINGS)})")
+            elif clearing not in CLEARINGS:
+                bad(field, f"column {cname}: clearing {clearing!r} is not one of {', '.join(CLEARINGS)}")
+        elif clearing is not None:
+            bad(field, f"column {cname}: only a fixed-length text takes a clearing")
+        folded = cname.lower()
+        if folded in seen:
+            bad(field, f"column {cname} clashes with column {seen[folded]}")
+        seen[folded] = cname
+        columns.append(Column(cname, token, letter, length, clearing))
+
+    by_name = {c.name: c for c in columns}
+    by_folded = {c.name.lower(): c for c in columns}
+
+    types = raw["types"]
+    expected = "".join(c.token + "|" for c in columns)
+    if columns and types != expected:
+        written = types.split("|")
+        if not types.endswith("|"):
+            bad("types", f"{types!r} must end with '|'")
+        elif len(written) - 1 != len(columns):
+            bad("types", f"{len(written) - 1} tokens for {len(columns)} columns")
+        else:
+            bad("types", f"{types!r} differs from the column tokens {expected!r}")
+
+    serial = raw["serial"]
+    if serial:
+        col = by_name.get(serial)
+        if col is None:
+            bad("serial", f"{serial!r} names no column")
+        elif col.letter not in "ib":
+            bad("serial", f"serial column {serial} has token {col.token!r}; it must be 'i' or 'b'")
+
+    keys = raw["primary_key"]
+    if not isinstance(keys, list) or not all(_is_text(k) for k in keys):
+        bad("primary_key", "must be a list of strings")
+        keys = []
+    for i, item in enumerate(keys):
+        if _strip_key(item).lower() not in by_folded:
+            bad(f"primary_key[{i + 1}]", f"{item!r} names no column")
+
+    key_column = raw.get("key_column")
+    if key_column is None:
+        key_column = serial
+    else:
+        if serial:
+            bad("key_column", "only a table without a serial column names a key column")
+        elif not key_column:
+            bad("key_column", "must not be empty (leave it out instead)")
+        elif len(keys) != 1 or _strip_key(keys[0]) != key_column or key_column not in by_name:
+            bad("key_column", f"{key_column!r} must be the table's single primary-key column")
+
+    order_by = raw["order_by"]
+    if order_by:
+        for item in order_by.split(","):
+            if _strip_key(item).lower() not in by_folded:
+                bad("order_by", f"{item.strip()!r} names no column")
+
+    select = raw.get("select", ", ".join(c.name for c in columns))
+
+    fks = []
+    raw_fks = raw["foreign_keys"]
+    if not isinstance(raw_fks, list):
+        bad("foreign_keys", "must be a list")
+        raw_fks = []
+    for i, rf in enumerate(raw_fks):
+        field = f"foreign_keys[{i + 1}]"
+        if not isinstance(rf, dict) or set(rf) != {"references", "pairs"}:
+            bad(field, "must be { references = ..., pairs = [[local, referenced], ...] }")
+            continue
+        ref, pairs = rf["references"], rf["pairs"]
+        if not _is_text(ref) or not ref.strip():
+            bad(field, "references must be a table name")
+            continue
+        if (not isinstance(pairs, list) or not pairs or
+                not all(isinstance(p, list) and len(p) == 2 and all(_is_text(x) and x.strip() for x in p)
+                        for p in pairs)):
+            bad(field, "pairs must be a non-empty list of [local, referenced] names")
+            continue
+        for local, _ in pairs:
+            if _strip_key(local).lower() not in by_folded:
+                bad(field, f"local column {local!r} names no column")
+        fks.append(ForeignKey(ref, [tuple(p) for p in pairs]))
+
+    if len(problems) > before:
+        return None
+    return Table(rel, subsystem, cls, sql, raw["header"], line, raw["revision"], types, serial,
+                 key_column, list(keys), order_by, select, columns, fks)
+
+
+def load_catalogue(root):
+    """Returns (tables by class name, order as [(class, subsystem, sql)]); raises CatalogueError."""
+    problems = []
+    order_raw = _load_toml(root, ORDER_FILE, problems)
+    order = []
+    if order_raw is not None:
+        entries = order_raw.get("tables")
+        if not isinstance(entries, list) or set(order_raw) != {"tables"}:
+            problems.append(f"{ORDER_FILE}: must hold one list 'tables'")
+            entries = []
+        seen = set()
+        for i, e in enumerate(entries):
+            if (not isinstance(e, list) or len(e) != 3 or not _is_text(e[0]) or not IDENT.match(e[0])
+                    or not isinstance(e[1], int) or not _is_text(e[2]) or not IDENT.match(e[2])):
+                problems.append(f"{ORDER_FILE}: tables[{i + 1}]: must be [class, subsystem, SQL name]")
+                continue
+            if e[0] in seen:
+                problems.append(f"{ORDER_FILE}: tables[{i + 1}]: class {e[0]} is listed twice")
+            seen.add(e[0])
+            order.append((e[0], e[1], e[2]))
+    order_by_class = {c: (n, s) for c, n, s in order}
+
+    tables = {}
+    schema_dir = os.path.join(root, "schema")
+    files = sorted(f for f in os.listdir(schema_dir) if f.endswith(".toml") and f != "order.toml")
+    for name in files:
+        rel = f"schema/{name}"
+        data = _load_toml(root, rel, problems)
+        if data is None:
+            continue
+        for key in data:
+            if key not in ("subsystem", "name", "table"):
+                problems.append(f"{rel}: {key}: unknown field")
+        subsystem = data.get("subsystem")
+        if not isinstance(subsystem, int) or isinstance(subsystem, bool):
+            problems.append(f"{rel}: subsystem: must be the subsystem's number")
+            continue
+        raw_tables = data.get("table", [])
+        if not isinstance(raw_tables, list):
+            problems.append(f"{rel}: table: must be a list of [[table]] entries")
+            continue
+        for i, raw in enumerate(raw_tables):
+            t = _check_table(rel, subsystem, raw, i, problems)
+            if t is None:
+                continue
+            where = f"{rel}: table {t.class_name}"
+            if t.class_name in tables:
+                problems.append(f"{where}: class: defined twice (also in {tables[t.class_name].source})")
+                continue
+            if t.class_name not in order_by_class:
+                problems.append(f"{where}: class: missing from {ORDER_FILE}")
+            else:
+                sub, sql = order_by_class[t.class_name]
+                if sub != subsystem:
+                    problems.append(f"{where}: class: {ORDER_FILE} puts it in subsystem {sub}")
+                if sql != t.sql:
+                    problems.append(f"{where}: sql: {t.sql!r} but {ORDER_FILE} says {sql!r}")
+            tables[t.class_name] = t
+
+    headers = {}
+    for t in tables.values():
+        if t.sql in headers:
+            problems.append(f"{t.source}: table {t.class_name}: sql: {t.sql!r} is also the SQL name of "
+                            f"{headers[t.sql]}")
+        headers[t.sql] = t.class_name
+    if problems:
+        raise CatalogueError(problems)
+    return tables, order
+
+
+# --------------------------------------------------------------------------------------------
+# Layout (the generator's own; the catalogue test computes it again independently)
+
+FIELD_SHAPE = {"i": (4, 4), "x": (8, 8), "b": (8, 8), "f": (4, 4), "t": (60, 4)}
+
+
+def field_shape(c):
+    if c.fixed_text:
+        return c.length, 1
+    if c.heap_text:
+        return 8, 8
+    return FIELD_SHAPE[c.letter]
+
+
+def record_size(columns):
+    offset, align = 0, 1
+    for c in columns:
+        size, a = field_shape(c)
+        offset = (offset + a - 1) // a * a + size
+        align = max(align, a)
+    return (offset + align - 1) // align * align
+
+
+# --------------------------------------------------------------------------------------------
+# Emitting
+
+def cxx_string(s):
+    out = []
+    for b in s.encode("utf-8"):
+        ch = chr(b)
+        if ch == "\\":
+            out.append("\\\\")
+        elif ch == '"':
+            out.append('\\"')
+        elif ch == "\t":
+            out.append("\\t")
+        elif b < 0x20 or b > 0x7e:
+            out.append("\\%03o" % b)
+        else:
+            out.append(ch)
+    return '"' + "".join(out) + '"'
+
+
+def banner(comment, source):
+    return (f"{comment} Generated from {source} by tools/gen_tables.py; do not edit.\n"
+            f"{comment} Regenerate with: {REGENERATE}\n")
+
+
+FIELD_TYPE = {"i": "int", "x": "long long", "b": "long long", "f": "float", "t": "DB_DATETIME"}
+
+
+def field_decl(c):
+    if c.fixed_text:
+        return f"char {c.name}[{c.length}];"
+    if c.heap_text:
+        return f"char* {c.name};"
+    return f"{FIELD_TYPE[c.letter]} {c.name};"
+
+
+def clear_stmt(c):
+    if c.fixed_text:
+        return (f"ZelDBCopyEmptyText({c.name});" if c.clearing == "strncpy_s"
+                else f"ZelDBClearText({c.name});")
+    if c.heap_text:
+        return f"{c.name} = nullptr;"
+    if c.letter == "f":
+        return f"{c.name} = 0.0f;"
+    return f"{c.name} = 0;"
+
+
+def reserve_name(c):
+    return f"m_uColumnReserve_{c.name}"
+
+
+def u_reserves(t):
+    return [c for c in t.columns if c.letter == "u" and c.fixed_text]
+
+
+def emit_header(t):
+    T, R, D = t.class_name, t.class_name + "_t", t.class_name + "_t2"
+    guard = "DB_TBL_" + t.sql
+    heap = [c for c in t.columns if c.heap_text]
+    out = [banner("//", t.source), f"#ifndef {guard}\n#define {guard}\n\n#include \"Db/ZelDBTable.h\"\n\n"]
+
+    out.append(f"// Row record of {T}: one field per column, cleared at construction.\n")
+    out.append(f"struct {R} {{\n")
+    for c in t.columns:
+        out.append(f"  {field_decl(c)}\n")
+    out.append(f"\n  {R}() {{\n")
+    for c in t.columns:
+        if c.letter != "t":
+            out.append(f"    {clear_stmt(c)}\n")
+    out.append("  }\n")
+    if heap:
+        out.append(f"  ~{R}() {{\n")
+        for c in heap:
+            out.append(f"    ZelDBFreeText({c.name});\n")
+        out.append("  }\n")
+        out.append(f"  // Owns its heap texts.\n  {R}(const {R}&) = delete;\n"
+                   f"  {R}& operator=(const {R}&) = delete;\n")
+    out.append("};\n")
+    out.append(f"static_assert(sizeof({R}) == {record_size(t.columns)}, "
+               f"\"row record layout of {T}\");\n\n")
+
+    out.append(f"// Typed row description of {T}.\n")
+    out.append(f"class {D} : public ZelDBRowBase {{\n public:\n  {D}();\n  ZELDB_TYPED_ROW({D})\n}};\n\n")
+
+    out.append(f"// Binding of {T} (SQL name {t.sql}).\n")
+    out.append(f"class {T} : public DBtable {{\n public:\n  explicit {T}(DBtran* tran);\n"
+               f"  ~{T}() override;\n  int chkRevision();\n  void dataBindClearFirstTime();\n\n"
+               f"  const char* m_revision;\n  {R} m_row;\n")
+    for c in u_reserves(t):
+        out.append(f"  char {reserve_name(c)}[{(c.length - 1) // 4 + 1}];\n")
+    out.append(f"  long long m_indicators[{len(t.columns)}];\n}};\n\n")
+
+    out.append("namespace ZelDBTbl {\n")
+    out.append(f"inline constexpr ZelDBColumnDef {T}_columns[] = {{\n")
+    for c in t.columns:
+        out.append(f"    {{{cxx_string(c.name)}, '{c.letter}'}},\n")
+    out.append("};\n")
+    if t.primary_key:
+        items = ", ".join(cxx_string(k) for k in t.primary_key)
+        out.append(f"inline constexpr const char* {T}_keys[] = {{{items}}};\n")
+    if t.foreign_keys:
+        out.append(f"inline constexpr ZelDBForeignKeyDef {T}_foreignKeys[] = {{\n")
+        count = 0
+        for g, fk in enumerate(t.foreign_keys, 1):
+            for local, referenced in fk.pairs:
+                out.append(f"    {{{g}, {cxx_string(fk.references)}, {cxx_string(local)}, "
+                           f"{cxx_string(referenced)}}},\n")
+                count += 1
+        out.append("};\n")
+    fk_pairs = sum(len(fk.pairs) for fk in t.foreign_keys)
+    out.append(f"inline constexpr ZelDBTableDef {T} = {{\n")
+    fields = [
+        cxx_string(T), cxx_string(t.sql), cxx_string("Table " + T), cxx_string(t.select),
+        cxx_string(t.revision), cxx_string(t.key_column), cxx_string(t.order_by),
+        cxx_string(t.header), str(t.line),
+        cxx_string(T + " Constructor [0x%08x], caught an exception"), cxx_string(t.types),
+        f"{T}_columns", str(len(t.columns)),
+        f"{T}_keys" if t.primary_key else "nullptr", str(len(t.primary_key)),
+        cxx_string(t.serial) if t.serial else "nullptr",
+        f"{T}_foreignKeys" if t.foreign_keys else "nullptr", str(fk_pairs),
+        f"ZELDB_STATICS({D})",
+    ]
+    for f in fields:
+        out.append(f"    {f},\n")
+    out.append("};\n}  // namespace ZelDBTbl\n\n")
+
+    out.append(f"inline {D}::{D}() {{ ZelDBBuildTypedRow(*this, ZelDBTbl::{T}); }}\n\n")
+    serial = t.serial_column
+    s32 = f"&m_row.{serial.name}" if serial is not None and serial.letter == "i" else "nullptr"
+    s64 = f"&m_row.{serial.name}" if serial is not None and serial.letter == "b" else "nullptr"
+    out.append(f"inline {T}::{T}(DBtran* tran) : DBtable(ZelDBTbl::{T}.sqlName, 0, tran) {{\n"
+               f"  ZelDBBindBegin(*this, ZelDBTbl::{T}, m_revision, {s32}, {s64});\n"
+               f"  dataBindClearFirstTime();\n"
+               f"  ZelDBBindFinish(*this, ZelDBTbl::{T}, m_indicators, &ZelDBNewTypedRow<{D}>);\n"
+               f"}}\n\n#endif  // {guard}\n")
+    return "".join(out)
+
+
+def visited(tables, order):
+    return [tables[c] for c, _, _ in order if c in tables]
+
+
+def emit_chk_rev(tables, order):
+    seq = visited(tables, order)
+    out = [banner("//", f"{ORDER_FILE} and schema/*.toml", ),
+           "// The revision check over every table of the library, in its fixed order.\n\n",
+           "#include <cstdint>\n#include <memory>\n\n#include \"Db/DBConstants.h\"\n"
+           "#include \"Db/chkRevTables.h\"\n"]
+    for t in seq:
+        out.append(f"#include \"Db/Tbl/{t.sql}\"\n")
+    out.append(
+        "\nnamespace {\n\n"
+        "// Builds one binding without a transaction, asks it for its revision check and destroys it\n"
+        "// (also when the check throws).\n"
+        "template <class Table>\nint checkRevision() {\n"
+        "  std::unique_ptr<Table> table(new Table(nullptr));\n"
+        "  return table->chkRevision();\n}\n\n"
+        "using Check = int (*)();\n\n"
+        f"const Check kTables[] = {{\n")
+    for t in seq:
+        out.append(f"    &checkRevision<{t.class_name}>,\n")
+    if not seq:
+        out.append("    nullptr,\n")
+    out.append("};\n\n}  // namespace\n\n")
+    out.append(
+        "// The 32-bit sum of every table's revision check; it wraps modulo 2^32.\n"
+        "int dbChkRevTbl() {\n  std::uint32_t sum = 0;\n"
+        "  for (Check check : kTables) {\n")
+    if not seq:
+        out.append("    if (check == nullptr) continue;\n")
+    out.append("    sum += static_cast<std::uint32_t>(check());\n  }\n"
+               "  return static_cast<int>(sum);\n}\n")
+    return "".join(out)
+
+
+def emit_platform(subsystem, tabs):
+    out = [banner("//", tabs[0].source),
+           "// The platform's per-table code: destructor, revision check, bind preparation and the\n"
+           "// storage of the typed row description's statics.\n\n"
+           "#include \"dbplatform/StandIn.h\"\n\n"]
+    for t in tabs:
+        out.append(f"#include \"Db/Tbl/{t.sql}\"\n")
+    out.append("\n")
+    for t in tabs:
+        out.append(f"DBPLATFORM_TABLE({t.class_name})\n")
+    return "".join(out)
+
+
+def emit_probes(tables, order):
+    seq = visited(tables, order)
+    out = [banner("//", f"{ORDER_FILE} and schema/*.toml"),
+           "// Compiler-given facts about every generated table, for the catalogue test.\n\n"
+           "#include \"TableProbe.h\"\n\n"]
+    for t in seq:
+        out.append(f"#include \"Db/Tbl/{t.sql}\"\n")
+    out.append("\nconst std::vector<TableProbe>& tableProbes() {\n"
+               "  static const std::vector<TableProbe> probes = {\n")
+    for t in seq:
+        T, R = t.class_name, t.class_name + "_t"
+        fields = ", ".join(f"offsetof({R}, {c.name})" for c in t.columns)
+        reserves = ", ".join(f"ZELDB_PROBE_MEMBER({T}, {reserve_name(c)})" for c in u_reserves(t))
+        out.append(f"      ZELDB_PROBE({T}, {{{fields}}}, {{{reserves}}}),\n")
+    out.append("  };\n  return probes;\n}\n")
+    return "".join(out)
+
+
+def render(tables, order):
+    """Every generated file: {relative path: text}."""
+    files = {}
+    for t in tables.values():
+        files[f"{HEADER_DIR}/{t.sql}"] = emit_header(t)
+    files[CHK_REV_FILE] = emit_chk_rev(tables, order)
+    by_sub = {}
+    for t in tables.values():
+        by_sub.setdefault(t.subsystem, []).append(t)
+    for sub, tabs in sorted(by_sub.items()):
+        files[f"{PLATFORM_DIR}/Tables{sub:02d}.cpp"] = emit_platform(sub, tabs)
+    files[PROBE_FILE] = emit_probes(tables, order)
+    return files
+
+
+def generated_paths(root):
+    """Files of earlier runs: every table header and every platform table file."""
+    paths = set()
+    for d, pattern in ((HEADER_DIR, None), (PLATFORM_DIR, re.compile(r"Tables[0-9]+\.cpp\Z"))):
+        full = os.path.join(root, d)
+        if os.path.isdir(full):
+            for name in os.listdir(full):
+                if pattern is None or pattern.match(name):
+                    paths.add(f"{d}/{name}")
+    return paths
+
+
+def main(argv=None):
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--check", action="store_true",
+                        help="write nothing; exit 1 when any generated file would change")
+    parser.add_argument("--root", default=os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                        help="the repository root (default: this script's repository)")
+    args = parser.parse_args(argv)
+    try:
+        tables, order = load_catalogue(args.root)
+    except CatalogueError as e:
+        for p in e.problems:
+            print(f"error: {p}", file=sys.stderr)
+        print(f"{len(e.problems)} problem(s) in the catalogue; nothing was written", file=sys.stderr)
+        return 2
+    files = render(tables, order)
+    stale = sorted(generated_paths(args.root) - set(files))
+    changed = []
+    for rel, text in sorted(files.items()):
+        path = os.path.join(args.root, rel)
+        try:
+            with open(path, encoding="utf-8", newline="") as f:
+                if f.read() == text:
+                    continue
+        except FileNotFoundError:
+            pass
+        changed.append(rel)
+        if not args.check:
+            os.makedirs(os.path.dirname(path), exist_ok=True)
+            with open(path, "w", encoding="utf-8", newline="") as f:
+                f.write(text)
+    if not args.check:
+        for rel in stale:
+            os.remove(os.path.join(args.root, rel))
+    if args.check:
+        if changed or stale:
+            for rel in changed:
+                print(f"out of date: {rel}", file=sys.stderr)
+            for rel in stale:
+                print(f"no longer generated: {rel}", file=sys.stderr)
+            print(f"generated files differ from the catalogue; run: {REGENERATE}", file=sys.stderr)
+            return 1
+        return 0
+    print(f"{len(tables)} tables; {len(changed)} file(s) written, {len(stale)} removed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
