@@ -587,16 +587,16 @@ def emit_probes(tables, order):
     seq = visited(tables, order)
     out = [banner("//", f"{ORDER_FILE} and schema/*.toml"),
            "// Compiler-given facts about every generated table, for the catalogue test.\n\n"
-           "#include \"TableProbe.h\"\n\n"]
+           "#include <cstddef>\n\n#include \"support/TableProbe.h\"\n\n"]
     for t in seq:
         out.append(f"#include \"Db/Tbl/{t.sql}\"\n")
     out.append("\nconst std::vector<TableProbe>& tableProbes() {\n"
                "  static const std::vector<TableProbe> probes = {\n")
     for t in seq:
         T, R = t.class_name, t.class_name + "_t"
-        fields = ", ".join(f"offsetof({R}, {c.name})" for c in t.columns)
-        reserves = ", ".join(f"ZELDB_PROBE_MEMBER({T}, {reserve_name(c)})" for c in u_reserves(t))
-        out.append(f"      ZELDB_PROBE({T}, {{{fields}}}, {{{reserves}}}),\n")
+        args = [T, "({" + ", ".join(f"offsetof({R}, {c.name})" for c in t.columns) + "})"]
+        args += [f"ZELDB_PROBE_MEMBER(t, {reserve_name(c)})" for c in u_reserves(t)]
+        out.append(f"      ZELDB_PROBE({', '.join(args)}),\n")
     out.append("  };\n  return probes;\n}\n")
     return "".join(out)
 

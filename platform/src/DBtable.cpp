@@ -10,18 +10,18 @@ unsigned char DBtable::b_newDBBase = 1;
 FXCriticalSection DBtable::DBCriticalSection;
 
 void ZelSimpleDBConnObject::setExtIndicatorArray(void* indicators) {
-  dbstandin::Event e;
-  e.object = this;
-  e.pointer = indicators;
-  dbstandin::enter(dbstandin::Call::SetExtIndicatorArray, std::move(e));
+  dbstandin::enter(dbstandin::Call::SetExtIndicatorArray, [&](dbstandin::Event& e) {
+    e.object = this;
+    e.pointer = indicators;
+  });
   m_extIndicators = indicators;
 }
 
 void DBtran::addObject(DBtable* table) {
-  dbstandin::Event e;
-  e.object = this;
-  e.pointer = table;
-  dbstandin::enter(dbstandin::Call::AddObject, std::move(e));
+  dbstandin::enter(dbstandin::Call::AddObject, [&](dbstandin::Event& e) {
+    e.object = this;
+    e.pointer = table;
+  });
   std::lock_guard<std::mutex> lock(m_mutex);
   m_objects.push_back(table);
 }
@@ -38,25 +38,27 @@ std::vector<DBtable*> DBtran::objects() const {
 
 DBtable::DBtable(const char* tableName, int options, DBtran* tran)
     : m_tran(tran), m_connObject(&m_conn), m_tableName(tableName), m_options(options) {
-  dbstandin::Event e;
-  e.object = this;
-  e.text = tableName ? tableName : "";
-  e.pointer = tran;
-  e.number = options;
-  dbstandin::enter(dbstandin::Call::DBtableCreate, std::move(e));
+  dbstandin::enter(dbstandin::Call::DBtableCreate, [&](dbstandin::Event& e) {
+    e.object = this;
+    e.text = tableName ? tableName : "";
+    e.pointer = tran;
+    e.number = options;
+  });
+  dbstandin::countTable(1);
 }
 
 DBtable::~DBtable() {
+  dbstandin::countTable(-1);
   delete m_typedRow;
   m_typedRow = nullptr;
   if (m_tran) m_tran->removeObject(this);
 }
 
 void DBtable::setOrderBy(const char* orderBy) {
-  dbstandin::Event e;
-  e.object = this;
-  e.text = orderBy ? orderBy : "";
-  e.pointer = orderBy;
-  dbstandin::enter(dbstandin::Call::SetOrderBy, std::move(e));
+  dbstandin::enter(dbstandin::Call::SetOrderBy, [&](dbstandin::Event& e) {
+    e.object = this;
+    e.text = orderBy ? orderBy : "";
+    e.pointer = orderBy;
+  });
   m_orderBy = orderBy;
 }

@@ -27,30 +27,22 @@ void log_error(const char* file, int line, const char* format, ...) {
   }
   va_end(args);
 
-  if (dbstandin::recording()) {
-    dbstandin::Event e;
+  dbstandin::enter(dbstandin::Call::LogError, [&](dbstandin::Event& e) {
     e.text = file ? file : "";
     e.number = line;
     e.message = format ? format : "";
     e.formatted = message;
-    dbstandin::enter(dbstandin::Call::LogError, std::move(e));
-  } else {
-    dbstandin::enter(dbstandin::Call::LogError, dbstandin::Event{});
-  }
+  });
   std::fprintf(stderr, "%s:%d: %s\n", file ? file : "?", line, message.c_str());
 }
 
 int strncpy_s(char* destination, std::size_t size, const char* source, std::size_t count) {
-  if (dbstandin::recording()) {
-    dbstandin::Event e;
+  dbstandin::enter(dbstandin::Call::StrncpyS, [&](dbstandin::Event& e) {
     e.object = destination;
     e.text = source ? source : "";
     e.number = static_cast<long>(size);
     e.count = static_cast<long>(count);
-    dbstandin::enter(dbstandin::Call::StrncpyS, std::move(e));
-  } else {
-    dbstandin::enter(dbstandin::Call::StrncpyS, dbstandin::Event{});
-  }
+  });
   if (destination == nullptr || size == 0) return EINVAL;
   if (source == nullptr) {
     destination[0] = '\0';

@@ -23,6 +23,8 @@ std::atomic<bool> g_recording{false};
 std::atomic<int> g_armed{0};
 std::atomic<bool> g_hasRevisionCheck{false};
 std::atomic<unsigned long> g_revisionChecks{0};
+std::atomic<long> g_liveTables{0};
+std::atomic<long> g_liveSemaphores{0};
 
 State& state() {
   static State* s = new State;  // never destroyed: bindings may outlive static destruction
@@ -59,6 +61,10 @@ void stopRecording() { g_recording = false; }
 
 bool recording() { return g_recording.load(std::memory_order_relaxed); }
 
+bool active() {
+  return g_recording.load(std::memory_order_relaxed) || g_armed.load(std::memory_order_relaxed) != 0;
+}
+
 std::vector<Event> events() {
   std::lock_guard<std::mutex> lock(state().mutex);
   return state().events;
@@ -94,6 +100,11 @@ void setRevisionCheck(RevisionCheck check) {
 
 unsigned long revisionChecks() { return g_revisionChecks.load(); }
 
+long liveTables() { return g_liveTables.load(); }
+long liveSemaphores() { return g_liveSemaphores.load(); }
+void countTable(int delta) { g_liveTables.fetch_add(delta, std::memory_order_relaxed); }
+void countSemaphore(int delta) { g_liveSemaphores.fetch_add(delta, std::memory_order_relaxed); }
+
 void reset() {
   stopRecording();
   clearFailures();
@@ -104,7 +115,7 @@ void reset() {
 
 void enter(Call call, Event&& event) {
   const bool record = g_recording.load(std::memory_order_relaxed);
-  if (!record && g_armed.load(std::memory_order_relaxed) == 0) return;
+  if (!active()) return;
   bool fail = false;
   {
     std::lock_guard<std::mutex> lock(state().mutex);
@@ -131,9 +142,7 @@ void enter(Call call, Event&& event) {
 }
 
 int chkRevision(const char* className, const char* revision) {
-  Event e;
-  e.text = className;
-  enter(Call::ChkRevision, std::move(e));
+  enter(Call::ChkRevision, [&](Event& e) { e.text = className; });
   g_revisionChecks.fetch_add(1, std::memory_order_relaxed);
   if (!g_hasRevisionCheck.load()) return 0;
   RevisionCheck check;
@@ -145,10 +154,10 @@ int chkRevision(const char* className, const char* revision) {
 }
 
 void dataBindClearFirstTime(DBtable& table, const char* className) {
-  Event e;
-  e.object = &table;
-  e.text = className;
-  enter(Call::DataBindClearFirstTime, std::move(e));
+  enter(Call::DataBindClearFirstTime, [&](Event& e) {
+    e.object = &table;
+    e.text = className;
+  });
 }
 
 }  // namespace dbstandin

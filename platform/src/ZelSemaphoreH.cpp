@@ -7,14 +7,18 @@
 #include "dbplatform/StandIn.h"
 
 ZelSemaphoreH::ZelSemaphoreH(int initialCount) {
-  dbstandin::enter(dbstandin::Call::SemaphoreCreate, dbstandin::Event{});
+  dbstandin::enter(dbstandin::Call::SemaphoreCreate, [](dbstandin::Event&) {});
   if (initialCount < 0 || sem_init(&m_sem, 0, static_cast<unsigned int>(initialCount)) != 0) {
     throw std::system_error(initialCount < 0 ? EINVAL : errno, std::generic_category(),
                             "ZelSemaphoreH: bad initial count");
   }
+  dbstandin::countSemaphore(1);
 }
 
-ZelSemaphoreH::~ZelSemaphoreH() { sem_destroy(&m_sem); }
+ZelSemaphoreH::~ZelSemaphoreH() {
+  sem_destroy(&m_sem);
+  dbstandin::countSemaphore(-1);
+}
 
 int ZelSemaphoreH::wait() {
   m_waits.fetch_add(1, std::memory_order_relaxed);

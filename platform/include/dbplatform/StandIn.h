@@ -72,12 +72,27 @@ unsigned long revisionChecks();
 int chkRevision(const char* className, const char* revision);
 void dataBindClearFirstTime(DBtable& table, const char* className);
 
+// Objects alive now: DBtable parts and platform semaphores.
+long liveTables();
+long liveSemaphores();
+
 // Clears recording, failures and the revision check (the counter keeps counting).
 void reset();
 
-// Internal: lets a platform call fail when asked to and records it when recording.
-void enter(Call call, Event&& event);
+// Internal: lets a platform call fail when asked to and records it when recording. `describe`
+// fills in the event; it runs only while recording, so that nothing is built otherwise.
 bool recording();
+bool active();  // recording, or a failure armed
+void enter(Call call, Event&& event);
+template <class Describe>
+void enter(Call call, Describe describe) {
+  if (!active()) return;
+  Event event;
+  if (recording()) describe(event);
+  enter(call, std::move(event));
+}
+void countTable(int delta);
+void countSemaphore(int delta);
 
 }  // namespace dbstandin
 

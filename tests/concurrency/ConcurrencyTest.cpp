@@ -1,0 +1,240 @@
+// The shared locks across threads: the critical section, the semaphores and the one-time fill
+// of the static descriptions. Also run under ThreadSanitizer.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Db/Tbl/APP_AppCompat"
+#include "Db/Tbl/APP_Client"
+#include "Db/Tbl/UMUsers"
+#include "Db/chkRevTables.h"
+#include "support/StandInTest.h"
+
+namespace {
+
+// Lets a group of threads start a step together.
+class Barrier {
+ public:
+  explicit Barrier(int count) : m_count(count) {}
+  void arriveAndWait() {
+    std::unique_lock<std::mutex> lock(m_mutex);
+    const int generation = m_generation;
+    if (++m_arrived == m_count) {
+      m_arrived = 0;
+      ++m_generation;
+      m_cv.notify_all();
+    } else {
+      m_cv.wait(lock, [&] { return generation != m_generation; });
+    }
+  }
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_cv;
+  const int m_count;
+  int m_arrived = 0;
+  int m_generation = 0;
+};
+
+std::uint32_t myId() { return static_cast<std::uint32_t>(pthread_self()); }
+
+// Whether the thread that calls it waits on `wait` for at least a short while.
+void expectStillWaiting(const std::atomic<bool>& done) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_FALSE(done.load());
+}
+
+TEST(CriticalSection, RecordsItsOwnerWhileHeld) {
+  FXCriticalSection section;
+  EXPECT_EQ(section.m_lockOwner, 0u);
+  section.Lock();
+  EXPECT_EQ(section.m_lockOwner, myId());
+  section.Unlock();
+  EXPECT_EQ(section.m_lockOwner, 0u);
+}
+
+TEST(CriticalSection, IsRecursiveAndTheOwnerIsNotCounted) {
+  FXCriticalSection section;
+  section.Lock();
+  section.Lock();
+  section.Unlock();
+  EXPECT_EQ(section.m_lockOwner, 0u) << "cleared by every Unlock";
+  std::atomic<bool> acquired{false};
+  std::thread other([&] {
+    section.Lock();
+    acquired = true;
+    EXPECT_EQ(section.m_lockOwner, myId());
+    section.Unlock();
+  });
+  expectStillWaiting(acquired);
+  section.Unlock();
+  other.join();
+  EXPECT_TRUE(acquired);
+}
+
+TEST(CriticalSection, ExcludesOtherThreads) {
+  FXCriticalSection section;
+  constexpr int kThreads = 4, kRounds = 2000;
+  long counter = 0;  // guarded by the section only
+  Barrier start(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&] {
+      start.arriveAndWait();
+      for (int i = 0; i < kRounds; ++i) {
+        FXCriticalSectionGuard guard(section);
+        ++counter;
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(counter, kThreads * kRounds);
+}
+
+TEST(Semaphore, OneUnitAdmitsOneHolder) {
+  ZelSimpleDBSem sem(1);
+  sem.wait();  // returns at once
+  std::atomic<bool> done{false};
+  std::thread other([&] {
+    sem.wait();
+    done = true;
+  });
+  expectStillWaiting(done);
+  sem.release(1);
+  other.join();
+  EXPECT_TRUE(done);
+  sem.release(5);  // always one unit
+  EXPECT_EQ(sem.m_sem->m_handle->value(), 1);
+}
+
+TEST(Semaphore, DestructionReleasesTheWholeChainOnce) {
+  const long before = dbstandin::liveSemaphores();
+  {
+    ZelSimpleDBSem sem(1);
+    EXPECT_EQ(dbstandin::liveSemaphores(), before + 1);
+  }
+  EXPECT_EQ(dbstandin::liveSemaphores(), before);
+}
+
+std::atomic<int> g_fills{0};
+
+// A row description built by the shared code that counts how often its static description is
+// filled (the fill names the table once).
+class CountingRow_t2 : public ZelDBRowBase {
+ public:
+  CountingRow_t2();
+  int getSerialColNum() override { return ZelDBSerialColNum(m_staticColumnVec, m_serialColumn); }
+  std::string getTableName() override { return m_name; }
+  std::string getPrimaryWhere() override { return ZelDBPrimaryWhere(m_primaryKeyVec); }
+  std::vector<ZelDBDataTypeBase*> getPrimaryData() override { return ZelDBPrimaryData(*this); }
+  void setTableName(std::string name) override {
+    ++g_fills;
+    m_name = std::move(name);
+  }
+  const char* getColumnName_t2(const int& i) const override { return m_staticColumnVec[i].c_str(); }
+  void pushColumnName(const char* name) override { m_staticColumnVec.emplace_back(name); }
+
+  static bool s_isInitialized;
+  static int m_type;
+  static std::string structSchema;
+  static std::vector<std::string> m_staticColumnVec;
+  static ZelDBForeignKeyMap m_foreignKeyMap;
+  static std::string m_name;
+};
+bool CountingRow_t2::s_isInitialized = false;
+int CountingRow_t2::m_type = 0;
+std::string CountingRow_t2::structSchema;
+std::vector<std::string> CountingRow_t2::m_staticColumnVec;
+ZelDBForeignKeyMap CountingRow_t2::m_foreignKeyMap;
+std::string CountingRow_t2::m_name;
+
+constexpr ZelDBColumnDef kCountingColumns[] = {{"id", 'i'}, {"name", 's'}, {"at", 't'}};
+constexpr ZelDBForeignKeyDef kCountingKeys[] = {{1, "APP_Client", "id", "id"}};
+constexpr const char* kCountingKey[] = {"id"};
+constexpr ZelDBTableDef kCounting = {
+    "CountingRow", "CountingRow", "Table CountingRow", "id, name, at", "1.1", "id", "id",
+    "source/include/Db/Tbl/CountingRow", 1, "CountingRow Constructor [0x%08x], caught an exception",
+    "i|s|t|", kCountingColumns, 3, kCountingKey, 1, "id", kCountingKeys, 1,
+    ZELDB_STATICS(CountingRow_t2)};
+CountingRow_t2::CountingRow_t2() { ZelDBBuildTypedRow(*this, kCounting); }
+
+TEST(OneTimeFill, ThreadsStartingTogetherFillOnce) {
+  constexpr int kThreads = 8, kRounds = 200;
+  Barrier start(kThreads + 1), finish(kThreads + 1);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&] {
+      for (int round = 0; round < kRounds; ++round) {
+        start.arriveAndWait();
+        CountingRow_t2 row;
+        EXPECT_EQ(row.getColumnName(2), "at");
+        EXPECT_EQ(row.getSerialColNum(), 0);
+        finish.arriveAndWait();
+      }
+    });
+  }
+  for (int round = 0; round < kRounds; ++round) {
+    resetStatics(kCounting);
+    g_fills = 0;
+    start.arriveAndWait();
+    finish.arriveAndWait();
+    ASSERT_EQ(g_fills.load(), 1) << "round " << round;
+    ASSERT_EQ(CountingRow_t2::m_staticColumnVec.size(), 3u);
+    ASSERT_EQ(CountingRow_t2::m_foreignKeyMap.size(), 1u);
+  }
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(classLockValue(), 1);
+}
+
+TEST(OneTimeFill, BindingsOfSeveralTablesOnManyThreads) {
+  resetStatics(ZelDBTbl::UMUsers);
+  resetStatics(ZelDBTbl::APP_Client);
+  resetStatics(ZelDBTbl::APP_AppCompat);
+  constexpr int kThreads = 6, kEach = 50;
+  DBtran tran;
+  Barrier start(kThreads);
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&, t] {
+      start.arriveAndWait();
+      for (int i = 0; i < kEach; ++i) {
+        std::unique_ptr<DBtable> a(new UMUsers(&tran));
+        std::unique_ptr<DBtable> b(t % 2 ? static_cast<DBtable*>(new APP_Client(&tran))
+                                         : new APP_AppCompat(&tran));
+      }
+    });
+  }
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(UMUsers_t2::m_staticColumnVec.size(), ZelDBTbl::UMUsers.columnCount);
+  EXPECT_EQ(APP_Client_t2::m_staticColumnVec.size(), ZelDBTbl::APP_Client.columnCount);
+  EXPECT_EQ(APP_AppCompat_t2::m_staticColumnVec.size(), 2u);
+  EXPECT_TRUE(tran.objects().empty()) << "every binding left its transaction";
+  EXPECT_EQ(classLockValue(), 1);
+  EXPECT_EQ(DBtable::DBCriticalSection.m_lockOwner, 0u);
+}
+
+TEST(OneTimeFill, RevisionChecksOnTwoThreadsAgree) {
+  int sums[2] = {};
+  Barrier start(2);
+  std::thread a([&] {
+    start.arriveAndWait();
+    sums[0] = dbChkRevTbl();
+  });
+  std::thread b([&] {
+    start.arriveAndWait();
+    sums[1] = dbChkRevTbl();
+  });
+  a.join();
+  b.join();
+  EXPECT_EQ(sums[0], sums[1]);
+}
+
+}  // namespace

@@ -1,0 +1,266 @@
+"""The table generator: its refusal of malformed catalogues, and its output."""
+import contextlib
+import io
+import os
+import shutil
+import sys
+import tempfile
+import textwrap
+import unittest
+
+ROOT = os.environ.get("ZELDB_ROOT") or os.path.dirname(os.path.dirname(os.path.dirname(
+    os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+import gen_tables  # noqa: E402
+
+ORDER = textwrap.dedent("""\
+    tables = [
+      ["Alpha", 2, "Alpha"],
+      ["BetaTask", 2, "betaTask"],
+      ["Gamma", 3, "Gamma"],
+    ]
+    """)
+
+TABLES = textwrap.dedent("""\
+    subsystem = 2
+    name = "Test tables"
+
+    [[table]]
+    class = "Alpha"
+    sql = "Alpha"
+    header = "source/include/Db/Tbl/Alpha"
+    line = 468
+    revision = "1.47.210.2"
+    types = "i|s256|x|u1021|"
+    serial = "id"
+    primary_key = ["id", " name"]
+    order_by = "id"
+    columns = [
+      ["id", "i"],
+      ["name", "s256", "strncpy_s"],
+      ["modified", "x"],
+      ["title", "u1021", "zero"],
+    ]
+    foreign_keys = [
+      { references = "APP_Client", pairs = [["id", "id"]] },
+    ]
+
+    [[table]]
+    class = "BetaTask"
+    sql = "betaTask"
+    header = "source/include/Db/Tbl/betaTask"
+    line = 12
+    revision = "1.2"
+    types = "b|s|t|f|"
+    serial = "counter"
+    primary_key = []
+    order_by = ""
+    columns = [
+      ["counter", "b"],
+      ["note", "s"],
+      ["at", "t"],
+      ["ratio", "f"],
+    ]
+    foreign_keys = []
+    """)
+
+
+class Catalogue:
+    """A throwaway repository root holding a valid catalogue."""
+
+    def __init__(self):
+        self.root = tempfile.mkdtemp(prefix="gen_tables_")
+        os.makedirs(os.path.join(self.root, "schema"))
+        self.write("schema/order.toml", ORDER)
+        self.write("schema/02-test.toml", TABLES)
+
+    def write(self, rel, text):
+        with open(os.path.join(self.root, rel), "w") as f:
+            f.write(text)
+
+    def read(self, rel):
+        with open(os.path.join(self.root, rel)) as f:
+            return f.read()
+
+    def run(self, *args):
+        err, out = io.StringIO(), io.StringIO()
+        with contextlib.redirect_stderr(err), contextlib.redirect_stdout(out):
+            code = gen_tables.main(["--root", self.root, *args])
+        return code, err.getvalue()
+
+    def close(self):
+        shutil.rmtree(self.root)
+
+
+class MalformedCatalogue(unittest.TestCase):
+    # (what is wrong, old text, new text, what the message must name)
+    CASES = [
+        ("unknown token", '["modified", "x"]', '["modified", "q"]',
+         "table Alpha: columns[3]: column modified: bad token 'q'"),
+        ("length too short", '"s256", "strncpy_s"', '"s1", "strncpy_s"', "a text length is at least 2"),
+        ("u length not 4k+1", '["title", "u1021", "zero"]', '["title", "u1024", "zero"]',
+         "token 'u1024': a u length must be 4k+1"),
+        ("length on a number", '["modified", "x"]', '["modified", "x8"]', "only s and u take a length"),
+        ("tokens and columns differ", 'types = "i|s256|x|u1021|"', 'types = "i|s256|x|"',
+         "table Alpha: types: 3 tokens for 4 columns"),
+        ("token differs", 'types = "i|s256|x|u1021|"', 'types = "i|s256|b|u1021|"',
+         "differs from the column tokens"),
+        ("type string without its last bar", 'types = "i|s256|x|u1021|"', 'types = "i|s256|x|u1021"',
+         "must end with '|'"),
+        ("key item names no column", 'primary_key = ["id", " name"]', 'primary_key = ["id", " nmae"]',
+         "table Alpha: primary_key[2]: ' nmae' names no column"),
+        ("serial names no column", 'serial = "id"', 'serial = "ident"', "serial: 'ident' names no column"),
+        ("serial of another token", 'serial = "id"', 'serial = "modified"',
+         "serial column modified has token 'x'; it must be 'i' or 'b'"),
+        ("fixed text without clearing", '["name", "s256", "strncpy_s"]', '["name", "s256"]',
+         "column name: fixed text needs a clearing"),
+        ("clearing of a number", '["id", "i"]', '["id", "i", "zero"]', "only a fixed-length text takes a clearing"),
+        ("unknown clearing", '"s256", "strncpy_s"', '"s256", "memset"', "clearing 'memset' is not one of"),
+        ("two columns differing in case", '["title", "u1021", "zero"]', '["Name", "u1021", "zero"]',
+         "column Name clashes with column name"),
+        ("column that cannot be a field", '["modified", "x"]', '["delete", "x"]', "cannot be a field"),
+        ("header of another name", 'header = "source/include/Db/Tbl/Alpha"', 'header = "source/include/Db/Tbl/alpha"',
+         "header: 'source/include/Db/Tbl/alpha' must be 'source/include/Db/Tbl/Alpha'"),
+        ("malformed revision", 'revision = "1.47.210.2"', 'revision = "1.47.210"',
+         "revision: '1.47.210' must be two or four dot-separated numbers"),
+        ("line not a number", "line = 468", 'line = "468"', "line: '468' must be a positive integer"),
+        ("line zero", "line = 468", "line = 0", "line: 0 must be a positive integer"),
+        ("unknown field", 'order_by = "id"', 'order_by = "id"\nsort = "id"', "table Alpha: sort: unknown field"),
+        ("missing field", 'order_by = "id"\n', "", "table Alpha: order_by: missing"),
+        ("sort order names no column", 'order_by = "id"', 'order_by = "id, nope"', "order_by: 'nope' names no column"),
+        ("key column beside a serial", 'serial = "id"', 'serial = "id"\nkey_column = "id"',
+         "only a table without a serial column names a key column"),
+        ("foreign key without pairs", 'pairs = [["id", "id"]]', "pairs = []", "pairs must be a non-empty list"),
+        ("foreign key on no column", 'pairs = [["id", "id"]]', 'pairs = [["ident", "id"]]',
+         "local column 'ident' names no column"),
+        ("SQL name of another form", 'sql = "betaTask"', 'sql = "beta_task"',
+         "must be the class name or the class name with a lower-case first letter"),
+        ("SQL name differing from the order", 'sql = "betaTask"\nheader = "source/include/Db/Tbl/betaTask"',
+         'sql = "BetaTask"\nheader = "source/include/Db/Tbl/BetaTask"',
+         "table BetaTask: sql: 'BetaTask' but schema/order.toml says 'betaTask'"),
+        ("class not in the order", 'class = "Alpha"\nsql = "Alpha"\nheader = "source/include/Db/Tbl/Alpha"',
+         'class = "Delta"\nsql = "Delta"\nheader = "source/include/Db/Tbl/Delta"',
+         "table Delta: class: missing from schema/order.toml"),
+        ("class defined twice", 'class = "BetaTask"\nsql = "betaTask"\nheader = "source/include/Db/Tbl/betaTask"',
+         'class = "Alpha"\nsql = "Alpha"\nheader = "source/include/Db/Tbl/Alpha"', "table Alpha: class: defined twice"),
+        ("not TOML", "[[table]]\nclass = \"Alpha\"", "[[table]\nclass = \"Alpha\"", "schema/02-test.toml: not valid TOML"),
+        ("empty column list", '  ["counter", "b"],\n  ["note", "s"],\n  ["at", "t"],\n  ["ratio", "f"],\n', "",
+         "table BetaTask: columns: must be a non-empty list"),
+    ]
+
+    def test_each_malformed_input_is_refused_with_a_message_naming_it(self):
+        for what, old, new, message in self.CASES:
+            with self.subTest(what):
+                cat = Catalogue()
+                try:
+                    text = cat.read("schema/02-test.toml")
+                    self.assertIn(old, text, "the case must change the catalogue")
+                    cat.write("schema/02-test.toml", text.replace(old, new, 1))
+                    code, err = cat.run()
+                    self.assertEqual(code, 2, err)
+                    self.assertIn(message, err)
+                    self.assertIn("schema/02-test.toml", err)
+                    self.assertNotIn("Traceback", err)
+                    self.assertFalse(os.path.exists(os.path.join(cat.root, "source")), "nothing written")
+                finally:
+                    cat.close()
+
+    def test_subsystem_must_match_the_order(self):
+        cat = Catalogue()
+        try:
+            cat.write("schema/02-test.toml", cat.read("schema/02-test.toml").replace("subsystem = 2", "subsystem = 3"))
+            code, err = cat.run()
+            self.assertEqual(code, 2)
+            self.assertIn("table Alpha: class: schema/order.toml puts it in subsystem 2", err)
+        finally:
+            cat.close()
+
+    def test_order_listing_a_class_twice(self):
+        cat = Catalogue()
+        try:
+            cat.write("schema/order.toml", ORDER.replace('["Gamma", 3, "Gamma"]', '["Alpha", 3, "Alpha"]'))
+            code, err = cat.run()
+            self.assertEqual(code, 2)
+            self.assertIn("schema/order.toml: tables[3]: class Alpha is listed twice", err)
+        finally:
+            cat.close()
+
+
+class Output(unittest.TestCase):
+    def setUp(self):
+        self.cat = Catalogue()
+
+    def tearDown(self):
+        self.cat.close()
+
+    def test_writes_only_what_changed_and_check_reports_differences(self):
+        code, _ = self.cat.run()
+        self.assertEqual(code, 0)
+        header = self.cat.read("source/include/Db/Tbl/betaTask")
+        self.assertEqual(self.cat.run("--check"), (0, ""))
+        path = os.path.join(self.cat.root, "source/include/Db/Tbl/betaTask")
+        before = os.stat(path).st_mtime_ns
+        self.assertEqual(self.cat.run()[0], 0)
+        self.assertEqual(os.stat(path).st_mtime_ns, before, "an unchanged file is not rewritten")
+        with open(path, "a") as f:
+            f.write("// edited\n")
+        code, err = self.cat.run("--check")
+        self.assertEqual(code, 1)
+        self.assertIn("out of date: source/include/Db/Tbl/betaTask", err)
+        self.assertIn("python3 tools/gen_tables.py", err)
+        self.cat.run()
+        self.assertEqual(self.cat.read("source/include/Db/Tbl/betaTask"), header)
+
+    def test_removes_the_files_of_a_table_that_is_gone(self):
+        self.cat.run()
+        text = self.cat.read("schema/02-test.toml")
+        self.cat.write("schema/02-test.toml", text[:text.index('[[table]]\nclass = "BetaTask"')])
+        code, err = self.cat.run("--check")
+        self.assertEqual(code, 1)
+        self.assertIn("no longer generated: source/include/Db/Tbl/betaTask", err)
+        self.cat.run()
+        self.assertFalse(os.path.exists(os.path.join(self.cat.root, "source/include/Db/Tbl/betaTask")))
+
+    def test_header_holds_the_literals_of_its_table(self):
+        self.cat.run()
+        alpha = self.cat.read("source/include/Db/Tbl/Alpha")
+        beta = self.cat.read("source/include/Db/Tbl/betaTask")
+        for expected in ['"Table Alpha"', '"id, name, modified, title"', '"1.47.210.2"',
+                         '"source/include/Db/Tbl/Alpha"', "    468,",
+                         '"Alpha Constructor [0x%08x], caught an exception"', '{"id", " name"}',
+                         "ZelDBCopyEmptyText(name);", "ZelDBClearText(title);",
+                         "char m_uColumnReserve_title[256];", "long long m_indicators[4];",
+                         "ZelDBBindBegin(*this, ZelDBTbl::Alpha, m_revision, &m_row.id, nullptr);",
+                         "{1, \"APP_Client\", \"id\", \"id\"}", "static_assert(sizeof(Alpha_t) == 1296"]:
+            self.assertIn(expected, alpha)
+        for expected in ['DBtable(ZelDBTbl::BetaTask.sqlName', '"betaTask"', '"Table BetaTask"',
+                         "m_revision, nullptr, &m_row.counter);", "ZelDBFreeText(note);",
+                         "BetaTask_t(const BetaTask_t&) = delete;", "ratio = 0.0f;"]:
+            self.assertIn(expected, beta)
+        self.assertNotIn("at = ", beta, "a date-time field is cleared by its own constructor")
+        chk = self.cat.read("source/chkRevTables.cpp")
+        self.assertLess(chk.index("checkRevision<Alpha>"), chk.index("checkRevision<BetaTask>"))
+        self.assertIn("DBPLATFORM_TABLE(BetaTask)", self.cat.read("platform/tbl/Tables02.cpp"))
+
+    def test_key_items_keep_their_blanks_and_tabs(self):
+        text = self.cat.read("schema/02-test.toml").replace('primary_key = ["id", " name"]',
+                                                              'primary_key = ["id", "\\tName "]')
+        self.cat.write("schema/02-test.toml", text)
+        self.assertEqual(self.cat.run()[0], 0)
+        self.assertIn('{"id", "\\tName "}', self.cat.read("source/include/Db/Tbl/Alpha"))
+
+    def test_output_is_deterministic(self):
+        self.cat.run()
+        first = {rel: self.cat.read(rel) for rel in gen_tables.generated_paths(self.cat.root)}
+        other = Catalogue()
+        try:
+            other.run()
+            second = {rel: other.read(rel) for rel in gen_tables.generated_paths(other.root)}
+        finally:
+            other.close()
+        self.assertEqual(first, second)
+        self.assertNotIn(self.cat.root, "".join(first.values()), "no machine paths")
+
+
+if __name__ == "__main__":
+    unittest.main()

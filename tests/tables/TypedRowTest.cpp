@@ -1,0 +1,144 @@
+// Typed row descriptions: the one-time static description, keys and foreign keys.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Db/Tbl/APP_AppCompat"
+#include "Db/Tbl/APP_AppTypeGroupAssoc"
+#include "Db/Tbl/APP_Client"
+#include "Db/Tbl/archAgingRuleExtended"
+#include "Db/Tbl/archTask"
+#include "Db/Tbl/RKMDevicePathAnswers"
+#include "support/StandInTest.h"
+
+// A table whose key items carry a tab, another letter case and blanks on both sides; its
+// statics are stored here, as the platform stores those of the generated tables.
+class KeyedFixture_t2 : public ZelDBRowBase {
+ public:
+  KeyedFixture_t2();
+  ZELDB_TYPED_ROW(KeyedFixture_t2)
+};
+bool KeyedFixture_t2::s_isInitialized = false;
+int KeyedFixture_t2::m_type = 0;
+std::string KeyedFixture_t2::structSchema;
+std::vector<std::string> KeyedFixture_t2::m_staticColumnVec;
+ZelDBForeignKeyMap KeyedFixture_t2::m_foreignKeyMap;
+std::string KeyedFixture_t2::m_name;
+
+namespace {
+constexpr ZelDBColumnDef kKeyedColumns[] = {{"id", 'i'}, {"Name", 's'}, {"stamp", 'x'}};
+constexpr const char* kKeyedKeys[] = {"\tId", " name ", "stamp"};
+constexpr ZelDBTableDef kKeyed = {
+    "KeyedFixture", "keyedFixture", "Table KeyedFixture", "id, Name, stamp", "1.2", "", "",
+    "source/include/Db/Tbl/keyedFixture", 1, "KeyedFixture Constructor [0x%08x], caught an exception",
+    "i|s|x|", kKeyedColumns, 3, kKeyedKeys, 3, nullptr, nullptr, 0,
+    ZELDB_STATICS(KeyedFixture_t2)};
+}  // namespace
+
+KeyedFixture_t2::KeyedFixture_t2() { ZelDBBuildTypedRow(*this, kKeyed); }
+
+namespace {
+
+class TypedRow : public StandInTest {};
+
+TEST_F(TypedRow, AppAppCompat) {
+  APP_AppCompat_t2 row;
+  ASSERT_EQ(row.m_columnVec.size(), 2u);
+  EXPECT_EQ(row.m_columnVec[0]->getDataType(), 1);
+  EXPECT_EQ(row.m_columnVec[1]->getDataType(), 1);
+  EXPECT_EQ(row.getPrimaryWhere(), "srcAppType = ?AND  destAppType = ?");
+  EXPECT_EQ(row.getPrimaryData(),
+            (std::vector<ZelDBDataTypeBase*>{row.m_columnMap.at("srcAppType"),
+                                             row.m_columnMap.at("destAppType")}));
+  EXPECT_EQ(row.m_columnMap.size(), 2u) << "looking up a key item adds nothing";
+  EXPECT_EQ(row.getSerialColNum(), -1);
+  EXPECT_EQ(row.getForeignKeyMap(),
+            (ZelDBForeignKeyMap{{"APP_iDAType", {{"destAppType", "type"}}}}))
+      << "the later declaration naming the same table replaces the earlier one";
+  EXPECT_EQ(row.getStructDef(), "i|i|");
+  EXPECT_EQ(row.getTableName(), "APP_AppCompat");
+  EXPECT_EQ(row.getHeaderType(), 1);
+  EXPECT_TRUE(row.m_isTyped);
+  EXPECT_EQ(row.searchForeignKey("APP_iDAType"), 0);
+}
+
+TEST_F(TypedRow, ForeignKeyEntriesKeepTheNamesAsWritten) {
+  APP_AppTypeGroupAssoc_t2 row;
+  EXPECT_EQ(row.getForeignKeyMap(),
+            (ZelDBForeignKeyMap{
+                {"APP_AppTypeGroup", {{"typeOfGroup", "typeOfGroup"}, {"appGroupId", "appTypeGroupId"}}},
+                {"APP_IDAType", {{"appTypeId", "type"}}}}));
+}
+
+TEST_F(TypedRow, KeyItemsFindTheirColumnWhateverTheirBlanksOrCase) {
+  struct Case {
+    ZelDBRowBase* row;
+    std::vector<std::string> columns;  // the columns the keys name, in key order
+    std::string where;
+  };
+  KeyedFixture_t2 keyed;
+  ArchAgingRuleExtended_t2 aging;
+  RKMDevicePathAnswers_t2 answers;
+  const std::vector<Case> cases = {
+      {&keyed, {"id", "Name", "stamp"}, "\tId = ?AND  name  = ?AND stamp = ?"},
+      {&aging, {"copyId", "retentionRule"}, "copyid = ?AND  retentionRule = ?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    std::vector<ZelDBDataTypeBase*> expected;
+    for (const std::string& name : c.columns) expected.push_back(c.row->m_columnMap.at(name));
+    EXPECT_EQ(c.row->getPrimaryData(), expected);
+    EXPECT_EQ(c.row->getPrimaryWhere(), c.where);
+    EXPECT_EQ(c.row->m_columnMap.size(), c.row->m_columnVec.size());
+  }
+  const std::vector<ZelDBDataTypeBase*> data = answers.getPrimaryData();
+  ASSERT_EQ(data.size(), answers.m_primaryKeyVec.size());
+  EXPECT_NE(answers.getPrimaryWhere().find(" SourceDeviceId  = ?"), std::string::npos);
+  EXPECT_EQ(data[1], answers.m_columnMap.at("SourceDeviceId")) << "blank on both sides";
+  EXPECT_EQ(keyed.getStructDef(), "i|s|b|");
+}
+
+TEST_F(TypedRow, ALowerCaseSqlNameStillGivesTheClassName) {
+  ArchTask_t2 row;
+  EXPECT_EQ(row.getTableName(), "ArchTask");
+  EXPECT_STREQ(ZelDBTbl::ArchTask.sqlName, "archTask");
+}
+
+TEST_F(TypedRow, TimeTokensAreStoredAsB) {
+  APP_Client_t2 row;
+  EXPECT_EQ(row.getStructDef().find('x'), std::string::npos);
+  EXPECT_EQ(row.getStructDef().size(), std::string(ZelDBTbl::APP_Client.typeString).size());
+  EXPECT_NE(std::string(ZelDBTbl::APP_Client.typeString).find('x'), std::string::npos);
+}
+
+TEST_F(TypedRow, OnlyTheFirstObjectOfAClassFillsUnderTheLock) {
+  resetStatics(kKeyed);
+  const long waits = classLockWaits();
+  {
+    KeyedFixture_t2 first;
+    EXPECT_EQ(classLockWaits(), waits + 1);
+  }
+  KeyedFixture_t2 second;
+  EXPECT_EQ(classLockWaits(), waits + 1) << "a filled description takes no lock";
+  EXPECT_EQ(KeyedFixture_t2::m_staticColumnVec, (std::vector<std::string>{"id", "Name", "stamp"}));
+  EXPECT_EQ(classLockValue(), 1);
+}
+
+TEST_F(TypedRow, PushColumnNameGrowsTheListOfEveryObject) {
+  resetStatics(kKeyed);
+  KeyedFixture_t2 a;
+  KeyedFixture_t2 b;
+  b.m_serialColumn = "added";
+  EXPECT_EQ(b.getSerialColNum(), -1);
+  a.pushColumnName("added");
+  EXPECT_EQ(b.getColumnName(3), "added");
+  EXPECT_STREQ(b.getColumnName_t2(3), "added");
+  EXPECT_EQ(b.getSerialColNum(), 3);
+  b.setTableName("Renamed");
+  EXPECT_EQ(a.getTableName(), "Renamed");
+  resetStatics(kKeyed);
+}
+
+}  // namespace
