@@ -1,0 +1,124 @@
+// Costs of the framework and the tables: column values and row bases, bindings of a small and
+// of the widest table with and without their typed row description, and the revision check.
+// Allocations are counted by a replaced global allocator and reported per iteration.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include "Db/Tbl/APP_AppCompat"
+#include "Db/Tbl/MMLibrary"
+#include "Db/chkRevTables.h"
+#include "dbplatform/StandIn.h"
+
+namespace {
+std::atomic<long> g_allocations{0};
+
+void* allocate(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void release(void* p) { std::free(p); }
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void operator delete(void* p) noexcept { release(p); }
+void operator delete[](void* p) noexcept { release(p); }
+void operator delete(void* p, std::size_t) noexcept { release(p); }
+void operator delete[](void* p, std::size_t) noexcept { release(p); }
+
+namespace {
+
+// Reports the allocations made per iteration of the timed loop.
+class AllocationCounter {
+ public:
+  explicit AllocationCounter(benchmark::State& state) : m_state(state), m_start(g_allocations.load()) {}
+  ~AllocationCounter() {
+    m_state.counters["allocs"] = benchmark::Counter(
+        static_cast<double>(g_allocations.load() - m_start), benchmark::Counter::kAvgIterations);
+  }
+
+ private:
+  benchmark::State& m_state;
+  long m_start;
+};
+
+void ColumnValues(benchmark::State& state) {
+  AllocationCounter count(state);
+  for (auto _ : state) {
+    std::unique_ptr<ZelDBDataTypeBase> i(new ZelDB_int), l(new ZelDB_int64), f(new ZelDB_float),
+        t(new ZelDB_datetime), s(new ZelDB_string);
+    benchmark::DoNotOptimize(i.get());
+  }
+}
+BENCHMARK(ColumnValues);
+
+// A row base with no columns: its own semaphore chain.
+class EmptyRow : public ZelDBRowBase {
+ public:
+  int getSerialColNum() override { return -1; }
+  std::string getTableName() override { return {}; }
+  std::string getPrimaryWhere() override { return {}; }
+  std::vector<ZelDBDataTypeBase*> getPrimaryData() override { return {}; }
+  void setTableName(std::string) override {}
+  const char* getColumnName_t2(const int&) const override { return ""; }
+  void pushColumnName(const char*) override {}
+};
+
+void RowBase(benchmark::State& state) {
+  AllocationCounter count(state);
+  for (auto _ : state) {
+    std::unique_ptr<ZelDBRowBase> row(new EmptyRow);
+    benchmark::DoNotOptimize(row.get());
+  }
+}
+BENCHMARK(RowBase);
+
+// Arg: the value of DBtable::b_newDBBase (1 builds the typed row description).
+template <class Table>
+void Binding(benchmark::State& state) {
+  DBtable::b_newDBBase = static_cast<unsigned char>(state.range(0));
+  delete new Table(nullptr);  // the static description is filled outside the loop
+  {
+    AllocationCounter count(state);
+    for (auto _ : state) {
+      std::unique_ptr<DBtable> b(new Table(nullptr));
+      benchmark::DoNotOptimize(b.get());
+    }
+  }
+  DBtable::b_newDBBase = 1;
+}
+BENCHMARK_TEMPLATE(Binding, APP_AppCompat)->Arg(1)->Arg(0);
+BENCHMARK_TEMPLATE(Binding, MMLibrary)->Arg(1)->Arg(0);
+
+void RevisionCheckLaterCalls(benchmark::State& state) {
+  dbChkRevTbl();
+  AllocationCounter count(state);
+  for (auto _ : state) benchmark::DoNotOptimize(dbChkRevTbl());
+}
+BENCHMARK(RevisionCheckLaterCalls);
+
+}  // namespace
+
+// The first call in a process fills every table's static description; run it once, in a
+// process of its own (this one), before the other benchmarks.
+int main(int argc, char** argv) {
+  const long before = g_allocations.load();
+  const auto start = std::chrono::steady_clock::now();
+  const int sum = dbChkRevTbl();
+  const auto took = std::chrono::steady_clock::now() - start;
+  std::printf("dbChkRevTbl first call in the process: %.3f ms, %ld allocations (sum %d)\n",
+              std::chrono::duration<double, std::milli>(took).count(), g_allocations.load() - before,
+              sum);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
