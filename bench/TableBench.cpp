@@ -38,7 +38,8 @@ namespace {
 // Reports the allocations made per iteration of the timed loop.
 class AllocationCounter {
  public:
-  explicit AllocationCounter(benchmark::State& state) : m_state(state), m_start(g_allocations.load()) {}
+  explicit AllocationCounter(benchmark::State& state)
+      : m_state(state), m_start(g_allocations.load()) {}
   ~AllocationCounter() {
     m_state.counters["allocs"] = benchmark::Counter(
         static_cast<double>(g_allocations.load() - m_start), benchmark::Counter::kAvgIterations);
@@ -114,8 +115,8 @@ int main(int argc, char** argv) {
   const int sum = dbChkRevTbl();
   const auto took = std::chrono::steady_clock::now() - start;
   std::printf("dbChkRevTbl first call in the process: %.3f ms, %ld allocations (sum %d)\n",
-              std::chrono::duration<double, std::milli>(took).count(), g_allocations.load() - before,
-              sum);
+              std::chrono::duration<double, std::milli>(took).count(),
+              g_allocations.load() - before, sum);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

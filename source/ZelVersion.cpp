@@ -3,6 +3,8 @@
 #error "ZELDB_VERSION_LINE must be defined by the build"
 #endif
 
-__asm__(".pushsection ZelVersion,\"\",@progbits\n"
-        ".ascii \"" ZELDB_VERSION_LINE "\\n\"\n"
-        ".popsection\n");
+__asm__(
+    ".pushsection ZelVersion,\"\",@progbits\n"
+    ".ascii \"" ZELDB_VERSION_LINE
+    "\\n\"\n"
+    ".popsection\n");

@@ -420,6 +420,27 @@ def banner(comment, source):
             f"{comment} Regenerate with: {REGENERATE}\n")
 
 
+LINE_LIMIT = 100
+
+
+def call(indent, head, args, tail):
+    """`head(args)tail` in the layout clang-format gives it: on one line when it fits, else the
+    arguments packed after the open parenthesis and aligned with it."""
+    one = f"{indent}{head}({', '.join(args)}){tail}"
+    if len(one) <= LINE_LIMIT:
+        return one + "\n"
+    lines, line = [], f"{indent}{head}("
+    pad = " " * len(line)
+    for i, a in enumerate(args):
+        piece = a + (", " if i + 1 < len(args) else f"){tail}")
+        if line.strip() and not line.endswith("(") and len(line + piece.rstrip()) > LINE_LIMIT:
+            lines.append(line.rstrip())
+            line = pad
+        line += piece
+    lines.append(line)
+    return "\n".join(lines) + "\n"
+
+
 FIELD_TYPE = {"i": "int", "x": "long long", "b": "long long", "f": "float", "t": "DB_DATETIME"}
 
 
@@ -460,21 +481,30 @@ def emit_header(t):
     out.append(f"struct {R} {{\n")
     for c in t.columns:
         out.append(f"  {field_decl(c)}\n")
-    out.append(f"\n  {R}() {{\n")
-    for c in t.columns:
-        if c.letter != "t":
-            out.append(f"    {clear_stmt(c)}\n")
-    out.append("  }\n")
+    clears = [clear_stmt(c) for c in t.columns if c.letter != "t"]
+    one = f"  {R}() {{ {clears[0]} }}" if len(clears) == 1 else None
+    if not clears:
+        out.append(f"\n  {R}() {{}}\n")
+    elif one is not None and len(one) <= LINE_LIMIT:
+        out.append(f"\n{one}\n")
+    else:
+        out.append(f"\n  {R}() {{\n" + "".join(f"    {c}\n" for c in clears) + "  }\n")
     if heap:
-        out.append(f"  ~{R}() {{\n")
-        for c in heap:
-            out.append(f"    ZelDBFreeText({c.name});\n")
-        out.append("  }\n")
-        out.append(f"  // Owns its heap texts.\n  {R}(const {R}&) = delete;\n"
-                   f"  {R}& operator=(const {R}&) = delete;\n")
+        frees = " ".join(f"ZelDBFreeText({c.name});" for c in heap)
+        one_line = f"  ~{R}() {{ {frees} }}\n"
+        if len(heap) == 1 and len(one_line) <= 101:
+            out.append(one_line)
+        else:
+            out.append(f"  ~{R}() {{\n")
+            for c in heap:
+                out.append(f"    ZelDBFreeText({c.name});\n")
+            out.append("  }\n")
+        assign = f"  {R}& operator=(const {R}&) ="
+        assign += " delete;" if len(assign) + len(" delete;") <= LINE_LIMIT else "\n      delete;"
+        out.append(f"  // Owns its heap texts.\n  {R}(const {R}&) = delete;\n{assign}\n")
     out.append("};\n")
-    out.append(f"static_assert(sizeof({R}) == {record_size(t.columns)}, "
-               f"\"row record layout of {T}\");\n\n")
+    out.append(call("", "static_assert", [f"sizeof({R}) == {record_size(t.columns)}",
+                                          f"\"row record layout of {T}\""], ";") + "\n")
 
     out.append(f"// Typed row description of {T}.\n")
     out.append(f"class {D} : public ZelDBRowBase {{\n public:\n  {D}();\n  ZELDB_TYPED_ROW({D})\n}};\n\n")
@@ -487,7 +517,7 @@ def emit_header(t):
         out.append(f"  char {reserve_name(c)}[{(c.length - 1) // 4 + 1}];\n")
     out.append(f"  long long m_indicators[{len(t.columns)}];\n}};\n\n")
 
-    out.append("namespace ZelDBTbl {\n")
+    out.append("// clang-format off\nnamespace ZelDBTbl {\n")
     out.append(f"inline constexpr ZelDBColumnDef {T}_columns[] = {{\n")
     for c in t.columns:
         out.append(f"    {{{cxx_string(c.name)}, '{c.letter}'}},\n")
@@ -519,17 +549,23 @@ def emit_header(t):
     ]
     for f in fields:
         out.append(f"    {f},\n")
-    out.append("};\n}  // namespace ZelDBTbl\n\n")
+    out.append("};\n}  // namespace ZelDBTbl\n// clang-format on\n\n")
 
-    out.append(f"inline {D}::{D}() {{ ZelDBBuildTypedRow(*this, ZelDBTbl::{T}); }}\n\n")
+    body = f"ZelDBBuildTypedRow(*this, ZelDBTbl::{T});"
+    one = f"inline {D}::{D}() {{ {body} }}"
+    out.append(one + "\n\n" if len(one) <= LINE_LIMIT else f"inline {D}::{D}() {{\n  {body}\n}}\n\n")
     serial = t.serial_column
     s32 = f"&m_row.{serial.name}" if serial is not None and serial.letter == "i" else "nullptr"
     s64 = f"&m_row.{serial.name}" if serial is not None and serial.letter == "b" else "nullptr"
-    out.append(f"inline {T}::{T}(DBtran* tran) : DBtable(ZelDBTbl::{T}.sqlName, 0, tran) {{\n"
-               f"  ZelDBBindBegin(*this, ZelDBTbl::{T}, m_revision, {s32}, {s64});\n"
-               f"  dataBindClearFirstTime();\n"
-               f"  ZelDBBindFinish(*this, ZelDBTbl::{T}, m_indicators, &ZelDBNewTypedRow<{D}>);\n"
-               f"}}\n\n#endif  // {guard}\n")
+    head = f"inline {T}::{T}(DBtran* tran)"
+    base = f"DBtable(ZelDBTbl::{T}.sqlName, 0, tran) {{"
+    one = f"{head} : {base}"
+    out.append(one + "\n" if len(one) <= LINE_LIMIT else f"{head}\n    : {base}\n")
+    out.append(call("  ", "ZelDBBindBegin", ["*this", f"ZelDBTbl::{T}", "m_revision", s32, s64], ";"))
+    out.append("  dataBindClearFirstTime();\n")
+    out.append(call("  ", "ZelDBBindFinish",
+                    ["*this", f"ZelDBTbl::{T}", "m_indicators", f"&ZelDBNewTypedRow<{D}>"], ";"))
+    out.append(f"}}\n\n#endif  // {guard}\n")
     return "".join(out)
 
 
@@ -591,13 +627,14 @@ def emit_probes(tables, order):
     for t in seq:
         out.append(f"#include \"Db/Tbl/{t.sql}\"\n")
     out.append("\nconst std::vector<TableProbe>& tableProbes() {\n"
+               "  // clang-format off\n"
                "  static const std::vector<TableProbe> probes = {\n")
     for t in seq:
         T, R = t.class_name, t.class_name + "_t"
         args = [T, "({" + ", ".join(f"offsetof({R}, {c.name})" for c in t.columns) + "})"]
         args += [f"ZELDB_PROBE_MEMBER(t, {reserve_name(c)})" for c in u_reserves(t)]
         out.append(f"      ZELDB_PROBE({', '.join(args)}),\n")
-    out.append("  };\n  return probes;\n}\n")
+    out.append("  };\n  // clang-format on\n  return probes;\n}\n")
     return "".join(out)
 
 

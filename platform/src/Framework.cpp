@@ -32,11 +32,11 @@ int ZelDBCompositeType<ZelTIMESTAMP_STRUCT, 5>::setData(const char* src, int off
 template <>
 void ZelDBCompositeType<ZelTIMESTAMP_STRUCT, 5>::setString() const {
   char buffer[64];
-  int n = std::snprintf(buffer, sizeof(buffer), "%04d-%02u-%02u %02u:%02u:%02u",
-                        static_cast<int>(m_value.year), static_cast<unsigned>(m_value.month),
-                        static_cast<unsigned>(m_value.day), static_cast<unsigned>(m_value.hour),
-                        static_cast<unsigned>(m_value.minute),
-                        static_cast<unsigned>(m_value.second));
+  int n =
+      std::snprintf(buffer, sizeof(buffer), "%04d-%02u-%02u %02u:%02u:%02u",
+                    static_cast<int>(m_value.year), static_cast<unsigned>(m_value.month),
+                    static_cast<unsigned>(m_value.day), static_cast<unsigned>(m_value.hour),
+                    static_cast<unsigned>(m_value.minute), static_cast<unsigned>(m_value.second));
   if (n > 0 && m_value.fraction != 0 && static_cast<std::size_t>(n) < sizeof(buffer)) {
     std::snprintf(buffer + n, sizeof(buffer) - static_cast<std::size_t>(n), ".%09u",
                   static_cast<unsigned>(m_value.fraction));

@@ -35,15 +35,24 @@ State& state() {
 
 const char* callName(Call call) {
   switch (call) {
-    case Call::DBtableCreate: return "DBtable::DBtable";
-    case Call::SetOrderBy: return "DBtable::setOrderBy";
-    case Call::DataBindClearFirstTime: return "dataBindClearFirstTime";
-    case Call::SetExtIndicatorArray: return "ZelSimpleDBConnObject::setExtIndicatorArray";
-    case Call::AddObject: return "DBtran::addObject";
-    case Call::LogError: return "log_error";
-    case Call::ChkRevision: return "chkRevision";
-    case Call::StrncpyS: return "strncpy_s";
-    case Call::SemaphoreCreate: return "ZelSemaphoreH::ZelSemaphoreH";
+    case Call::DBtableCreate:
+      return "DBtable::DBtable";
+    case Call::SetOrderBy:
+      return "DBtable::setOrderBy";
+    case Call::DataBindClearFirstTime:
+      return "dataBindClearFirstTime";
+    case Call::SetExtIndicatorArray:
+      return "ZelSimpleDBConnObject::setExtIndicatorArray";
+    case Call::AddObject:
+      return "DBtran::addObject";
+    case Call::LogError:
+      return "log_error";
+    case Call::ChkRevision:
+      return "chkRevision";
+    case Call::StrncpyS:
+      return "strncpy_s";
+    case Call::SemaphoreCreate:
+      return "ZelSemaphoreH::ZelSemaphoreH";
   }
   return "unknown call";
 }
@@ -62,7 +71,8 @@ void stopRecording() { g_recording = false; }
 bool recording() { return g_recording.load(std::memory_order_relaxed); }
 
 bool active() {
-  return g_recording.load(std::memory_order_relaxed) || g_armed.load(std::memory_order_relaxed) != 0;
+  return g_recording.load(std::memory_order_relaxed) ||
+         g_armed.load(std::memory_order_relaxed) != 0;
 }
 
 std::vector<Event> events() {
@@ -132,8 +142,7 @@ void enter(Call call, Event&& event) {
       if (section.m_mutex.try_lock()) {
         event.sectionOwner = section.m_lockOwner;
         section.m_mutex.unlock();
-        event.sectionHeld =
-            event.sectionOwner == static_cast<std::uint32_t>(GetCurrentThreadId());
+        event.sectionHeld = event.sectionOwner == static_cast<std::uint32_t>(GetCurrentThreadId());
       }
       state().events.push_back(std::move(event));
     }

@@ -116,8 +116,9 @@ TEST_F(AllocationFailure, EveryFailingAllocationUnwindsCleanlyAndTheNextBuildSuc
   for (const Table& table : kTables) {
     for (bool firstInProcess : {true, false}) {
       for (bool withTran : {false, true}) {
-        SCOPED_TRACE(::testing::Message() << table.name << (firstInProcess ? ", unfilled" : ", filled")
-                                          << (withTran ? ", with" : ", without") << " transaction");
+        SCOPED_TRACE(::testing::Message()
+                     << table.name << (firstInProcess ? ", unfilled" : ", filled")
+                     << (withTran ? ", with" : ", without") << " transaction");
         if (!firstInProcess) delete table.make(nullptr);
         long k = 0;
         for (;; ++k) {
@@ -136,7 +137,8 @@ TEST_F(AllocationFailure, EveryFailingAllocationUnwindsCleanlyAndTheNextBuildSuc
           if (b != nullptr) {
             // Every allocation succeeded: the binding and its description are complete.
             ASSERT_NE(b->m_typedRow, nullptr);
-            EXPECT_EQ(b->m_typedRow->m_columnVec.size(), static_cast<std::size_t>(table.def->columnCount));
+            EXPECT_EQ(b->m_typedRow->m_columnVec.size(),
+                      static_cast<std::size_t>(table.def->columnCount));
             EXPECT_EQ(table.def->statics.columnNames->size(),
                       static_cast<std::size_t>(table.def->columnCount));
             EXPECT_EQ(b->m_typedRow->getTableName(), table.name);

@@ -159,11 +159,25 @@ std::string CountingRow_t2::m_name;
 constexpr ZelDBColumnDef kCountingColumns[] = {{"id", 'i'}, {"name", 's'}, {"at", 't'}};
 constexpr ZelDBForeignKeyDef kCountingKeys[] = {{1, "APP_Client", "id", "id"}};
 constexpr const char* kCountingKey[] = {"id"};
-constexpr ZelDBTableDef kCounting = {
-    "CountingRow", "CountingRow", "Table CountingRow", "id, name, at", "1.1", "id", "id",
-    "source/include/Db/Tbl/CountingRow", 1, "CountingRow Constructor [0x%08x], caught an exception",
-    "i|s|t|", kCountingColumns, 3, kCountingKey, 1, "id", kCountingKeys, 1,
-    ZELDB_STATICS(CountingRow_t2)};
+constexpr ZelDBTableDef kCounting = {"CountingRow",
+                                     "CountingRow",
+                                     "Table CountingRow",
+                                     "id, name, at",
+                                     "1.1",
+                                     "id",
+                                     "id",
+                                     "source/include/Db/Tbl/CountingRow",
+                                     1,
+                                     "CountingRow Constructor [0x%08x], caught an exception",
+                                     "i|s|t|",
+                                     kCountingColumns,
+                                     3,
+                                     kCountingKey,
+                                     1,
+                                     "id",
+                                     kCountingKeys,
+                                     1,
+                                     ZELDB_STATICS(CountingRow_t2)};
 CountingRow_t2::CountingRow_t2() { ZelDBBuildTypedRow(*this, kCounting); }
 
 TEST(OneTimeFill, ThreadsStartingTogetherFillOnce) {

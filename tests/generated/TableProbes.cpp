@@ -247,6 +247,7 @@
 #include "Db/Tbl/App_SmartFolderDynamicEnumInfo"
 
 const std::vector<TableProbe>& tableProbes() {
+  // clang-format off
   static const std::vector<TableProbe> probes = {
       ZELDB_PROBE(VobDRFull, ({offsetof(VobDRFull_t, id), offsetof(VobDRFull_t, timeStamp), offsetof(VobDRFull_t, state), offsetof(VobDRFull_t, dirName), offsetof(VobDRFull_t, fileName), offsetof(VobDRFull_t, jobId), offsetof(VobDRFull_t, ranVikId), offsetof(VobDRFull_t, fileName_srm), offsetof(VobDRFull_t, fileName_pelvo), offsetof(VobDRFull_t, cloudDRFolderName)})),
       ZELDB_PROBE(VobDRDiff, ({offsetof(VobDRDiff_t, id), offsetof(VobDRDiff_t, full_id), offsetof(VobDRDiff_t, timeStamp), offsetof(VobDRDiff_t, state), offsetof(VobDRDiff_t, fileName), offsetof(VobDRDiff_t, fileName_srm), offsetof(VobDRDiff_t, fileName_pelvo), offsetof(VobDRDiff_t, jobId), offsetof(VobDRDiff_t, ranVikId), offsetof(VobDRDiff_t, cloudDRFolderName)})),
@@ -488,5 +489,6 @@ const std::vector<TableProbe>& tableProbes() {
       ZELDB_PROBE(APP_SmartFolderAssoc, ({offsetof(APP_SmartFolderAssoc_t, folderId), offsetof(APP_SmartFolderAssoc_t, componentType), offsetof(APP_SmartFolderAssoc_t, componentId), offsetof(APP_SmartFolderAssoc_t, status), offsetof(APP_SmartFolderAssoc_t, created), offsetof(APP_SmartFolderAssoc_t, modified)})),
       ZELDB_PROBE(App_SmartFolderDynamicEnumInfo, ({offsetof(App_SmartFolderDynamicEnumInfo_t, id), offsetof(App_SmartFolderDynamicEnumInfo_t, folderType), offsetof(App_SmartFolderDynamicEnumInfo_t, enumName), offsetof(App_SmartFolderDynamicEnumInfo_t, dynEnumSp)})),
   };
+  // clang-format on
   return probes;
 }

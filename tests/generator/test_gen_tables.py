@@ -242,6 +242,28 @@ class Output(unittest.TestCase):
         self.assertLess(chk.index("checkRevision<Alpha>"), chk.index("checkRevision<BetaTask>"))
         self.assertIn("DBPLATFORM_TABLE(BetaTask)", self.cat.read("platform/tbl/Tables02.cpp"))
 
+    def test_a_table_of_date_times_only_has_an_empty_row_constructor(self):
+        self.cat.write("schema/03-other.toml", textwrap.dedent("""\
+            subsystem = 3
+            [[table]]
+            class = "Gamma"
+            sql = "Gamma"
+            header = "source/include/Db/Tbl/Gamma"
+            line = 7
+            revision = "1.1"
+            types = "t|"
+            serial = ""
+            primary_key = []
+            order_by = ""
+            columns = [["at", "t"]]
+            foreign_keys = []
+            """))
+        self.assertEqual(self.cat.run()[0], 0)
+        gamma = self.cat.read("source/include/Db/Tbl/Gamma")
+        self.assertIn("  Gamma_t() {}\n", gamma)
+        self.assertIn("static_assert(sizeof(Gamma_t) == 60", gamma)
+        self.assertIn("DBPLATFORM_TABLE(Gamma)", self.cat.read("platform/tbl/Tables03.cpp"))
+
     def test_key_items_keep_their_blanks_and_tabs(self):
         text = self.cat.read("schema/02-test.toml").replace('primary_key = ["id", " name"]',
                                                               'primary_key = ["id", "\\tName "]')

@@ -107,11 +107,15 @@ std::size_t CatColumn::size() const {
   if (fixedText()) return length;
   if (heapText()) return sizeof(char*);
   switch (letter) {
-    case 'i': return 4;
-    case 'f': return 4;
+    case 'i':
+      return 4;
+    case 'f':
+      return 4;
     case 'x':
-    case 'b': return 8;
-    case 't': return 60;
+    case 'b':
+      return 8;
+    case 't':
+      return 60;
   }
   throw std::logic_error("bad token " + token);
 }
@@ -124,12 +128,17 @@ std::size_t CatColumn::align() const {
 
 int CatColumn::typeCode() const {
   switch (letter) {
-    case 'i': return 1;
-    case 'f': return 2;
+    case 'i':
+      return 1;
+    case 'f':
+      return 2;
     case 'x':
-    case 'b': return 4;
-    case 't': return 5;
-    default: return 6;
+    case 'b':
+      return 4;
+    case 't':
+      return 5;
+    default:
+      return 6;
   }
 }
 

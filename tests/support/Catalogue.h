@@ -44,7 +44,9 @@ struct CatTable {
   std::string selectList() const;
   std::string keyColumn() const;
   std::string label() const { return "Table " + className; }
-  std::string failureFormat() const { return className + " Constructor [0x%08x], caught an exception"; }
+  std::string failureFormat() const {
+    return className + " Constructor [0x%08x], caught an exception";
+  }
   std::string structSchema() const;
   std::string primaryWhere() const;
   ZelDBForeignKeyMap foreignKeyMap() const;

@@ -41,9 +41,9 @@ std::size_t probeOffset(const T* object, const M* member) {
 #define ZELDB_PROBE_MEMBER(object, member) \
   { probeOffset(object, &object->member), sizeof(object->member) }
 
-#define ZELDB_PROBE(T, fields, ...)                                                        \
-  TableProbe {                                                                            \
-    #T, &ZelDBTbl::T, [](DBtran* tran) -> DBtable* { return new T(tran); },               \
+#define ZELDB_PROBE(T, fields, ...)                                                     \
+  TableProbe {                                                                          \
+#T, &ZelDBTbl::T, [](DBtran* tran) -> DBtable* { return new T(tran); },               \
         []() -> ZelDBRowBase* { return new T##_t2; },                                      \
         [](void* at) { new (at) T##_t; },                                                  \
         [](void* at) { static_cast<T##_t*>(at)->~T##_t(); }, sizeof(T##_t), alignof(T##_t), \
@@ -57,7 +57,7 @@ std::size_t probeOffset(const T* object, const M* member) {
           l.indicatorsSize = sizeof(t->m_indicators);                                       \
           l.reserves = {__VA_ARGS__};                                                       \
           return l;                                                                         \
-        }                                                                                   \
+        } \
   }
 
 const std::vector<TableProbe>& tableProbes();

@@ -70,8 +70,8 @@ TEST_F(Binding, TheSwitchDecidesIndicatorsAndTypedRow) {
     unsigned char value;
     bool forwarded, typed;
   };
-  for (const Case& c : {Case{0, false, false}, Case{1, true, true}, Case{2, true, false},
-                        Case{255, true, false}}) {
+  for (const Case& c :
+       {Case{0, false, false}, Case{1, true, true}, Case{2, true, false}, Case{255, true, false}}) {
     SCOPED_TRACE(static_cast<int>(c.value));
     DBtable::b_newDBBase = c.value;
     APP_AppCompat b(nullptr);
@@ -124,8 +124,8 @@ TEST_F(Binding, AFailedRegistrationIsLoggedOnceAndConstructionCompletes) {
   EXPECT_EQ(logs[0].number, 468);
   EXPECT_EQ(logs[0].message, "APP_AppCompat Constructor [0x%08x], caught an exception");
   char expected[64];
-  std::snprintf(expected, sizeof(expected), "APP_AppCompat Constructor [0x%08x], caught an exception",
-                low32(b.get()));
+  std::snprintf(expected, sizeof(expected),
+                "APP_AppCompat Constructor [0x%08x], caught an exception", low32(b.get()));
   EXPECT_EQ(logs[0].formatted, expected);
   EXPECT_TRUE(logs[0].sectionHeld);
   EXPECT_NE(logged.find(expected), std::string::npos);

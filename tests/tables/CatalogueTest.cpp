@@ -63,7 +63,8 @@ TEST_P(CatalogueTable, RowRecordLayoutAndClearing) {
   p.constructRowAt(at);
   dbstandin::stopRecording();
   std::vector<const void*> copiedFields;
-  for (const dbstandin::Event& e : dbstandin::events(Call::StrncpyS)) copiedFields.push_back(e.object);
+  for (const dbstandin::Event& e : dbstandin::events(Call::StrncpyS))
+    copiedFields.push_back(e.object);
 
   std::vector<const void*> expectedCopies;
   const std::vector<std::size_t> offsets = t.fieldOffsets();
@@ -109,13 +110,14 @@ TEST_P(CatalogueTable, BindingForEverySwitchValueWithAndWithoutTransaction) {
   const CatTable& t = table();
   const TableProbe& p = probe();
   const int serial = t.serialIndex();
-  const std::size_t strncpyCount = static_cast<std::size_t>(std::count_if(
-      t.columns.begin(), t.columns.end(), [](const CatColumn& c) { return c.clearing == "strncpy_s"; }));
+  const std::size_t strncpyCount = static_cast<std::size_t>(
+      std::count_if(t.columns.begin(), t.columns.end(),
+                    [](const CatColumn& c) { return c.clearing == "strncpy_s"; }));
 
   for (unsigned char mode : {1, 0, 2}) {
     for (bool withTran : {false, true}) {
-      SCOPED_TRACE(::testing::Message() << "b_newDBBase " << int(mode) << (withTran ? ", with" : ", without")
-                                        << " transaction");
+      SCOPED_TRACE(::testing::Message() << "b_newDBBase " << int(mode)
+                                        << (withTran ? ", with" : ", without") << " transaction");
       DBtable::b_newDBBase = mode;
       DBtran tran;
       dbstandin::startRecording();
@@ -149,11 +151,13 @@ TEST_P(CatalogueTable, BindingForEverySwitchValueWithAndWithoutTransaction) {
       EXPECT_EQ(b->m_tran, withTran ? &tran : nullptr);
       EXPECT_STREQ(b->m_label, t.label().c_str());
       EXPECT_STREQ(b->m_selectList, t.selectList().c_str());
-      EXPECT_STREQ(*reinterpret_cast<const char* const*>(base + layout.revision), t.revision.c_str());
+      EXPECT_STREQ(*reinterpret_cast<const char* const*>(base + layout.revision),
+                   t.revision.c_str());
       ASSERT_NE(b->m_keyColumn, nullptr);
       EXPECT_STREQ(b->m_keyColumn, t.keyColumn().c_str());
       const char* serialField =
-          serial < 0 ? nullptr : base + layout.row + t.fieldOffsets()[static_cast<std::size_t>(serial)];
+          serial < 0 ? nullptr
+                     : base + layout.row + t.fieldOffsets()[static_cast<std::size_t>(serial)];
       const bool wide = serial >= 0 && t.columns[static_cast<std::size_t>(serial)].letter == 'b';
       EXPECT_EQ(reinterpret_cast<const char*>(b->m_serialField), wide ? nullptr : serialField);
       EXPECT_EQ(reinterpret_cast<const char*>(b->m_serialField64), wide ? serialField : nullptr);
@@ -221,12 +225,11 @@ TEST_P(CatalogueTable, TypedRowDescription) {
     EXPECT_EQ(r->m_columnMap.size(), t.columns.size());
   }
   EXPECT_NE(row->m_columnVec[0], second->m_columnVec[0]) << "each object has its own values";
-  EXPECT_EQ(*p.def->statics.columnNames, std::vector<std::string>(
-                                             [&] {
-                                               std::vector<std::string> n;
-                                               for (const CatColumn& c : t.columns) n.push_back(c.name);
-                                               return n;
-                                             }()));
+  EXPECT_EQ(*p.def->statics.columnNames, std::vector<std::string>([&] {
+    std::vector<std::string> n;
+    for (const CatColumn& c : t.columns) n.push_back(c.name);
+    return n;
+  }()));
   EXPECT_EQ(*p.def->statics.foreignKeyMap, t.foreignKeyMap());
 }
 
@@ -234,7 +237,7 @@ std::string tableName(const ::testing::TestParamInfo<const CatTable*>& info) {
   return info.param->className;
 }
 
-INSTANTIATE_TEST_SUITE_P(AllTables, CatalogueTable,
-                         ::testing::ValuesIn(catalogue().visitOrder()), tableName);
+INSTANTIATE_TEST_SUITE_P(AllTables, CatalogueTable, ::testing::ValuesIn(catalogue().visitOrder()),
+                         tableName);
 
 }  // namespace

@@ -30,11 +30,25 @@ std::string KeyedFixture_t2::m_name;
 namespace {
 constexpr ZelDBColumnDef kKeyedColumns[] = {{"id", 'i'}, {"Name", 's'}, {"stamp", 'x'}};
 constexpr const char* kKeyedKeys[] = {"\tId", " name ", "stamp"};
-constexpr ZelDBTableDef kKeyed = {
-    "KeyedFixture", "keyedFixture", "Table KeyedFixture", "id, Name, stamp", "1.2", "", "",
-    "source/include/Db/Tbl/keyedFixture", 1, "KeyedFixture Constructor [0x%08x], caught an exception",
-    "i|s|x|", kKeyedColumns, 3, kKeyedKeys, 3, nullptr, nullptr, 0,
-    ZELDB_STATICS(KeyedFixture_t2)};
+constexpr ZelDBTableDef kKeyed = {"KeyedFixture",
+                                  "keyedFixture",
+                                  "Table KeyedFixture",
+                                  "id, Name, stamp",
+                                  "1.2",
+                                  "",
+                                  "",
+                                  "source/include/Db/Tbl/keyedFixture",
+                                  1,
+                                  "KeyedFixture Constructor [0x%08x], caught an exception",
+                                  "i|s|x|",
+                                  kKeyedColumns,
+                                  3,
+                                  kKeyedKeys,
+                                  3,
+                                  nullptr,
+                                  nullptr,
+                                  0,
+                                  ZELDB_STATICS(KeyedFixture_t2)};
 }  // namespace
 
 KeyedFixture_t2::KeyedFixture_t2() { ZelDBBuildTypedRow(*this, kKeyed); }
@@ -66,10 +80,11 @@ TEST_F(TypedRow, AppAppCompat) {
 
 TEST_F(TypedRow, ForeignKeyEntriesKeepTheNamesAsWritten) {
   APP_AppTypeGroupAssoc_t2 row;
-  EXPECT_EQ(row.getForeignKeyMap(),
-            (ZelDBForeignKeyMap{
-                {"APP_AppTypeGroup", {{"typeOfGroup", "typeOfGroup"}, {"appGroupId", "appTypeGroupId"}}},
-                {"APP_IDAType", {{"appTypeId", "type"}}}}));
+  EXPECT_EQ(
+      row.getForeignKeyMap(),
+      (ZelDBForeignKeyMap{
+          {"APP_AppTypeGroup", {{"typeOfGroup", "typeOfGroup"}, {"appGroupId", "appTypeGroupId"}}},
+          {"APP_IDAType", {{"appTypeId", "type"}}}}));
 }
 
 TEST_F(TypedRow, KeyItemsFindTheirColumnWhateverTheirBlanksOrCase) {

@@ -31,15 +31,15 @@ const char* callName(Call call);
 // One recorded call.
 struct Event {
   Call call;
-  const void* object = nullptr;   // the table, connection object or transaction called
-  std::string text;               // sort order, class name, strncpy_s source, log_error file
-  std::string message;            // log_error: the format, then the formatted message below
+  const void* object = nullptr;  // the table, connection object or transaction called
+  std::string text;              // sort order, class name, strncpy_s source, log_error file
+  std::string message;           // log_error: the format, then the formatted message below
   std::string formatted;
-  const void* pointer = nullptr;  // indicator array; table handed to addObject
-  long number = 0;                // log_error line; strncpy_s size; DBtable options
-  long count = 0;                 // strncpy_s count
-  std::uint32_t sectionOwner = 0; // DBtable::DBCriticalSection's owner during the call
-  bool sectionHeld = false;       // whether the calling thread held the section
+  const void* pointer = nullptr;   // indicator array; table handed to addObject
+  long number = 0;                 // log_error line; strncpy_s size; DBtable options
+  long count = 0;                  // strncpy_s count
+  std::uint32_t sectionOwner = 0;  // DBtable::DBCriticalSection's owner during the call
+  bool sectionHeld = false;        // whether the calling thread held the section
 };
 
 // What InjectedFailure throws.
@@ -98,15 +98,15 @@ void countSemaphore(int delta);
 
 // The platform's part of one table: the binding's destructor (and so its virtual table), its
 // revision check and bind preparation, and the storage of its typed row description's statics.
-#define DBPLATFORM_TABLE(T)                                                                \
-  T::~T() {}                                                                               \
-  int T::chkRevision() { return dbstandin::chkRevision(#T, m_revision); }                  \
-  void T::dataBindClearFirstTime() { dbstandin::dataBindClearFirstTime(*this, #T); }       \
-  bool T##_t2::s_isInitialized = false;                                                    \
-  int T##_t2::m_type = 0;                                                                  \
-  std::string T##_t2::structSchema;                                                        \
-  std::vector<std::string> T##_t2::m_staticColumnVec;                                      \
-  ZelDBForeignKeyMap T##_t2::m_foreignKeyMap;                                              \
+#define DBPLATFORM_TABLE(T)                                                          \
+  T::~T() {}                                                                         \
+  int T::chkRevision() { return dbstandin::chkRevision(#T, m_revision); }            \
+  void T::dataBindClearFirstTime() { dbstandin::dataBindClearFirstTime(*this, #T); } \
+  bool T##_t2::s_isInitialized = false;                                              \
+  int T##_t2::m_type = 0;                                                            \
+  std::string T##_t2::structSchema;                                                  \
+  std::vector<std::string> T##_t2::m_staticColumnVec;                                \
+  ZelDBForeignKeyMap T##_t2::m_foreignKeyMap;                                        \
   std::string T##_t2::m_name;
 
 #endif  // DBPLATFORM_STANDIN_H

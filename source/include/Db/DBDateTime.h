@@ -29,8 +29,8 @@ struct DB_DATETIME {
   std::uint16_t minute;
   std::uint16_t second;
   std::uint32_t fraction;
-  char m_text[40];    // belongs to the access layer
-  char m_suffix[4];   // belongs to the access layer
+  char m_text[40];   // belongs to the access layer
+  char m_suffix[4];  // belongs to the access layer
 };
 static_assert(sizeof(DB_DATETIME) == 60 && alignof(DB_DATETIME) == 4,
               "DB_DATETIME is a 60-byte record aligned like its 32-bit field");

@@ -25,7 +25,8 @@ struct ZelTIMESTAMP_STRUCT {
   std::uint16_t second = 0;
   std::uint32_t fraction = 0;
 };
-static_assert(sizeof(ZelTIMESTAMP_STRUCT) == 16, "ZelTIMESTAMP_STRUCT is the 16-byte ODBC time stamp");
+static_assert(sizeof(ZelTIMESTAMP_STRUCT) == 16,
+              "ZelTIMESTAMP_STRUCT is the 16-byte ODBC time stamp");
 
 // printf formats of the primitive types (one conversion each); held by the framework library.
 extern const char ZelDB_int_format[];
@@ -70,7 +71,8 @@ class ZelDBDataTypeBase {
 // Copies `length` bytes into the object representation of `value` at `offset`. A range outside
 // the value's width (or a null source for a non-empty range) is refused: nothing is copied and
 // the result is false.
-inline bool ZelDBCopyBytes(void* value, std::size_t width, const char* src, int offset, int length) {
+inline bool ZelDBCopyBytes(void* value, std::size_t width, const char* src, int offset,
+                           int length) {
   if (offset < 0 || length < 0 || static_cast<std::size_t>(offset) > width ||
       static_cast<std::size_t>(length) > width - static_cast<std::size_t>(offset)) {
     return false;
@@ -148,8 +150,7 @@ void ZelDBCompositeType<ZelTIMESTAMP_STRUCT, 5>::setString() const;
 // as needed (an offset past the end is refused); a true flag cuts the value after the bytes
 // written. setString copies the value into the text form.
 template <>
-int ZelDBCompositeType<std::string, 6>::setData(const char* src, int offset, int length,
-                                                bool flag);
+int ZelDBCompositeType<std::string, 6>::setData(const char* src, int offset, int length, bool flag);
 template <>
 void ZelDBCompositeType<std::string, 6>::setString() const;
 

@@ -32,7 +32,9 @@ class ZelDBRowBase {
     }
   }
 
-  virtual std::string getColumnName(const int& index) { return std::string(getColumnName_t2(index)); }
+  virtual std::string getColumnName(const int& index) {
+    return std::string(getColumnName_t2(index));
+  }
   // The pointers stay owned by this row description.
   virtual std::vector<ZelDBDataTypeBase*> getData() { return m_columnVec; }
   virtual int getSerialColNum() = 0;

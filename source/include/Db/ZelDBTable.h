@@ -51,20 +51,20 @@ struct ZelDBStatics {
 struct ZelDBTableDef {
   const char* className;
   const char* sqlName;
-  const char* label;            // "Table " + class name
+  const char* label;  // "Table " + class name
   const char* selectList;
   const char* revision;
-  const char* keyColumn;        // "" when the table has none
-  const char* orderBy;          // "" when the table has none
-  const char* header;           // reported with a failed registration
-  int line;                     // reported with a failed registration
-  const char* failureFormat;    // class name + " Constructor [0x%08x], caught an exception"
+  const char* keyColumn;      // "" when the table has none
+  const char* orderBy;        // "" when the table has none
+  const char* header;         // reported with a failed registration
+  int line;                   // reported with a failed registration
+  const char* failureFormat;  // class name + " Constructor [0x%08x], caught an exception"
   const char* typeString;
   const ZelDBColumnDef* columns;
   int columnCount;
-  const char* const* keys;      // primary-key items exactly as stored
+  const char* const* keys;  // primary-key items exactly as stored
   int keyCount;
-  const char* serialColumn;     // nullptr when the table has none
+  const char* serialColumn;  // nullptr when the table has none
   const ZelDBForeignKeyDef* foreignKeys;
   int foreignKeyCount;
   ZelDBStatics statics;
@@ -220,9 +220,9 @@ inline bool ZelDBSameNameIgnoringCase(const std::string& a, const std::string& b
 // tabs, compared without regard to letter case. The lookup never adds to the map.
 inline ZelDBDataTypeBase* ZelDBFindKeyColumn(const ZelDBRowBase& row, const std::string& item) {
   const std::size_t first = item.find_first_not_of(" \t");
-  const std::string name =
-      first == std::string::npos ? std::string()
-                                 : item.substr(first, item.find_last_not_of(" \t") - first + 1);
+  const std::string name = first == std::string::npos
+                               ? std::string()
+                               : item.substr(first, item.find_last_not_of(" \t") - first + 1);
   auto exact = row.m_columnMap.find(name);
   if (exact != row.m_columnMap.end()) return exact->second;
   for (const auto& entry : row.m_columnMap) {
@@ -240,34 +240,34 @@ inline std::vector<ZelDBDataTypeBase*> ZelDBPrimaryData(const ZelDBRowBase& row)
 
 // The members that every typed row description declares; `Self` is the class's own name. Its
 // six static members are stored by the platform.
-#define ZELDB_TYPED_ROW(Self)                                                                    \
- public:                                                                                         \
-  ~Self() override {}                                                                            \
+#define ZELDB_TYPED_ROW(Self)                                                                     \
+ public:                                                                                          \
+  ~Self() override {}                                                                             \
   int getSerialColNum() override { return ZelDBSerialColNum(m_staticColumnVec, m_serialColumn); } \
-  std::string getTableName() override { return m_name; }                                         \
-  std::string getPrimaryWhere() override { return ZelDBPrimaryWhere(m_primaryKeyVec); }          \
-  std::vector<ZelDBDataTypeBase*> getPrimaryData() override { return ZelDBPrimaryData(*this); }  \
-  std::string getStructDef() override { return structSchema; }                                   \
-  void setTableName(std::string name) override { m_name = std::move(name); }                     \
-  const char* getColumnName_t2(const int& index) const override {                                \
-    return m_staticColumnVec[static_cast<std::size_t>(index)].c_str();                           \
-  }                                                                                              \
-  void pushColumnName(const char* name) override { m_staticColumnVec.emplace_back(name); }       \
-  int getHeaderType() override { return m_type; }                                                \
-  virtual ZelDBForeignKeyMap getForeignKeyMap() { return m_foreignKeyMap; }                      \
-                                                                                                 \
-  static bool s_isInitialized;                                                                   \
-  static int m_type;                                                                             \
-  static std::string structSchema;                                                               \
-  static std::vector<std::string> m_staticColumnVec;                                             \
-  static ZelDBForeignKeyMap m_foreignKeyMap;                                                     \
+  std::string getTableName() override { return m_name; }                                          \
+  std::string getPrimaryWhere() override { return ZelDBPrimaryWhere(m_primaryKeyVec); }           \
+  std::vector<ZelDBDataTypeBase*> getPrimaryData() override { return ZelDBPrimaryData(*this); }   \
+  std::string getStructDef() override { return structSchema; }                                    \
+  void setTableName(std::string name) override { m_name = std::move(name); }                      \
+  const char* getColumnName_t2(const int& index) const override {                                 \
+    return m_staticColumnVec[static_cast<std::size_t>(index)].c_str();                            \
+  }                                                                                               \
+  void pushColumnName(const char* name) override { m_staticColumnVec.emplace_back(name); }        \
+  int getHeaderType() override { return m_type; }                                                 \
+  virtual ZelDBForeignKeyMap getForeignKeyMap() { return m_foreignKeyMap; }                       \
+                                                                                                  \
+  static bool s_isInitialized;                                                                    \
+  static int m_type;                                                                              \
+  static std::string structSchema;                                                                \
+  static std::vector<std::string> m_staticColumnVec;                                              \
+  static ZelDBForeignKeyMap m_foreignKeyMap;                                                      \
   static std::string m_name;
 
 // The statics of a typed row description class, for its table definition.
-#define ZELDB_STATICS(Self)                                                             \
-  ZelDBStatics {                                                                        \
+#define ZELDB_STATICS(Self)                                                               \
+  ZelDBStatics {                                                                          \
     &Self::s_isInitialized, &Self::m_type, &Self::structSchema, &Self::m_staticColumnVec, \
-        &Self::m_foreignKeyMap, &Self::m_name                                           \
+        &Self::m_foreignKeyMap, &Self::m_name                                             \
   }
 
 // ---------------------------------------------------------------------------------------------
