@@ -1,9 +1,8 @@
 // Costs of the framework and the tables: column values and row bases, bindings of a small and
 // of the widest table with and without their typed row description, and the revision check.
-// Allocations are counted by a replaced global allocator and reported per iteration.
+// Allocations are counted (tests/support/CountingAllocator.cpp) and reported per iteration.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -14,40 +13,24 @@
 #include "Db/Tbl/MMLibrary"
 #include "Db/chkRevTables.h"
 #include "dbplatform/StandIn.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-
-void* allocate(std::size_t size) {
-  g_allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void release(void* p) { std::free(p); }
-}  // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* p) noexcept { release(p); }
-void operator delete[](void* p) noexcept { release(p); }
-void operator delete(void* p, std::size_t) noexcept { release(p); }
-void operator delete[](void* p, std::size_t) noexcept { release(p); }
+#include "support/CountingAllocator.h"
 
 namespace {
 
 // Reports the allocations made per iteration of the timed loop.
 class AllocationCounter {
  public:
-  explicit AllocationCounter(benchmark::State& state)
-      : m_state(state), m_start(g_allocations.load()) {}
+  explicit AllocationCounter(benchmark::State& state) : m_state(state) {
+    countingAllocator::start();
+  }
   ~AllocationCounter() {
+    countingAllocator::stop();
     m_state.counters["allocs"] = benchmark::Counter(
-        static_cast<double>(g_allocations.load() - m_start), benchmark::Counter::kAvgIterations);
+        static_cast<double>(countingAllocator::allocations()), benchmark::Counter::kAvgIterations);
   }
 
  private:
   benchmark::State& m_state;
-  long m_start;
 };
 
 void ColumnValues(benchmark::State& state) {
@@ -110,13 +93,14 @@ BENCHMARK(RevisionCheckLaterCalls);
 // The first call in a process fills every table's static description; run it once, in a
 // process of its own (this one), before the other benchmarks.
 int main(int argc, char** argv) {
-  const long before = g_allocations.load();
+  countingAllocator::start();
   const auto start = std::chrono::steady_clock::now();
   const int sum = dbChkRevTbl();
   const auto took = std::chrono::steady_clock::now() - start;
+  countingAllocator::stop();
   std::printf("dbChkRevTbl first call in the process: %.3f ms, %ld allocations (sum %d)\n",
               std::chrono::duration<double, std::milli>(took).count(),
-              g_allocations.load() - before, sum);
+              countingAllocator::allocations(), sum);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,6 @@
 // Allocation failure at every step of building a binding with its typed row description, and
-// the number of allocations a binding takes. This binary replaces the global allocator.
+// the number of allocations a binding takes. This binary counts allocations
+// (support/CountingAllocator.cpp).
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -14,60 +15,13 @@
 #include "Db/Tbl/archTask"
 #include "Db/Tbl/MMMountPath"
 #include "Db/Tbl/UMUsers"
+#include "support/CountingAllocator.h"
 #include "support/StandInTest.h"
 
-namespace {
-
-// Counting happens only on the thread that asked for it, between start() and stop().
-thread_local bool t_counting = false;
-thread_local long t_failAt = -1;  // the allocation (counted from 0) that fails, or -1
-thread_local long t_allocations = 0;
-thread_local long t_releases = 0;
-
-void start(long failAt) {
-  t_failAt = failAt;
-  t_allocations = 0;
-  t_releases = 0;
-  t_counting = true;
-}
-void stop() { t_counting = false; }
-
-void* allocate(std::size_t size) {
-  if (t_counting) {
-    if (t_allocations == t_failAt) throw std::bad_alloc();
-    ++t_allocations;
-  }
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-
-void release(void* p) {
-  if (p == nullptr) return;
-  if (t_counting) ++t_releases;
-  std::free(p);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* p) noexcept { release(p); }
-void operator delete[](void* p) noexcept { release(p); }
-void operator delete(void* p, std::size_t) noexcept { release(p); }
-void operator delete[](void* p, std::size_t) noexcept { release(p); }
+using countingAllocator::start;
+using countingAllocator::stop;
 
 namespace {
-
-bool sectionIsFree() {
-  bool free = false;
-  std::thread([&] {
-    if (DBtable::DBCriticalSection.m_mutex.try_lock()) {
-      DBtable::DBCriticalSection.m_mutex.unlock();
-      free = true;
-    }
-  }).join();
-  return free;
-}
 
 bool staticsEmpty(const ZelDBTableDef& def) {
   const ZelDBStatics& s = def.statics;
@@ -157,7 +111,8 @@ TEST_F(AllocationFailure, EveryFailingAllocationUnwindsCleanlyAndTheNextBuildSuc
           }
           // What a fill built stays with the class; everything else was released.
           if (!firstInProcess || !*table.def->statics.initialized) {
-            EXPECT_EQ(t_allocations, t_releases) << "everything allocated was released";
+            EXPECT_EQ(countingAllocator::allocations(), countingAllocator::releases())
+                << "everything allocated was released";
           }
         }
         EXPECT_GE(k, leastAllocations(*table.def)) << "every allocation was tried";
@@ -173,14 +128,14 @@ TEST_F(AllocationFailure, ABindingAllocatesWhatTheDataModelNeedsAndNoMore) {
     start(-1);
     DBtable* b = table.make(nullptr);
     stop();
-    EXPECT_EQ(t_allocations, leastAllocations(*table.def));
+    EXPECT_EQ(countingAllocator::allocations(), leastAllocations(*table.def));
     delete b;
 
     DBtable::b_newDBBase = 0;
     start(-1);
     b = table.make(nullptr);
     stop();
-    EXPECT_EQ(t_allocations, 1) << "without a typed row, the binding alone";
+    EXPECT_EQ(countingAllocator::allocations(), 1) << "without a typed row, the binding alone";
     delete b;
     DBtable::b_newDBBase = 1;
   }

@@ -149,12 +149,7 @@ class CountingRow_t2 : public ZelDBRowBase {
   static ZelDBForeignKeyMap m_foreignKeyMap;
   static std::string m_name;
 };
-bool CountingRow_t2::s_isInitialized = false;
-int CountingRow_t2::m_type = 0;
-std::string CountingRow_t2::structSchema;
-std::vector<std::string> CountingRow_t2::m_staticColumnVec;
-ZelDBForeignKeyMap CountingRow_t2::m_foreignKeyMap;
-std::string CountingRow_t2::m_name;
+DBPLATFORM_TYPED_ROW_STATICS(CountingRow_t2)
 
 constexpr ZelDBColumnDef kCountingColumns[] = {{"id", 'i'}, {"name", 's'}, {"at", 't'}};
 constexpr ZelDBForeignKeyDef kCountingKeys[] = {{1, "APP_Client", "id", "id"}};

@@ -1,5 +1,7 @@
 #include "StandInTest.h"
 
+#include <thread>
+
 void resetStatics(const ZelDBTableDef& def) {
   *def.statics.initialized = false;
   *def.statics.type = 0;
@@ -19,3 +21,14 @@ std::vector<dbstandin::Call> callsOf(const std::vector<dbstandin::Event>& events
 int classLockValue() { return ZelDBRowBase::s_semColumnVec->m_sem->m_handle->value(); }
 
 long classLockWaits() { return ZelDBRowBase::s_semColumnVec->m_sem->m_handle->waitCount(); }
+
+bool sectionIsFree() {
+  bool free = false;
+  std::thread([&] {
+    if (DBtable::DBCriticalSection.m_mutex.try_lock()) {
+      DBtable::DBCriticalSection.m_mutex.unlock();
+      free = true;
+    }
+  }).join();
+  return free;
+}

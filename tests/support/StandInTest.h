@@ -26,6 +26,9 @@ void resetStatics(const ZelDBTableDef& def);
 // The calls of a list of recorded events, in order.
 std::vector<dbstandin::Call> callsOf(const std::vector<dbstandin::Event>& events);
 
+// Whether another thread could take DBtable::DBCriticalSection right now.
+bool sectionIsFree();
+
 // Units left on the class-wide row-description semaphore, and how often it was waited on.
 int classLockValue();
 long classLockWaits();

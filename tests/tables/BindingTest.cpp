@@ -17,18 +17,6 @@ namespace {
 
 using dbstandin::Call;
 
-// Whether another thread could take DBtable::DBCriticalSection right now.
-bool sectionIsFree() {
-  std::atomic<bool> free{false};
-  std::thread([&] {
-    if (DBtable::DBCriticalSection.m_mutex.try_lock()) {
-      DBtable::DBCriticalSection.m_mutex.unlock();
-      free = true;
-    }
-  }).join();
-  return free;
-}
-
 std::uint32_t low32(const void* p) {
   return static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(p));
 }

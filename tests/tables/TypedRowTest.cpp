@@ -20,12 +20,7 @@ class KeyedFixture_t2 : public ZelDBRowBase {
   KeyedFixture_t2();
   ZELDB_TYPED_ROW(KeyedFixture_t2)
 };
-bool KeyedFixture_t2::s_isInitialized = false;
-int KeyedFixture_t2::m_type = 0;
-std::string KeyedFixture_t2::structSchema;
-std::vector<std::string> KeyedFixture_t2::m_staticColumnVec;
-ZelDBForeignKeyMap KeyedFixture_t2::m_foreignKeyMap;
-std::string KeyedFixture_t2::m_name;
+DBPLATFORM_TYPED_ROW_STATICS(KeyedFixture_t2)
 
 namespace {
 constexpr ZelDBColumnDef kKeyedColumns[] = {{"id", 'i'}, {"Name", 's'}, {"stamp", 'x'}};

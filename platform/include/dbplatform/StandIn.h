@@ -96,17 +96,21 @@ void countSemaphore(int delta);
 
 }  // namespace dbstandin
 
+// The storage of a typed row description's six statics, unfilled.
+#define DBPLATFORM_TYPED_ROW_STATICS(Row)          \
+  bool Row::s_isInitialized = false;               \
+  int Row::m_type = 0;                             \
+  std::string Row::structSchema;                   \
+  std::vector<std::string> Row::m_staticColumnVec; \
+  ZelDBForeignKeyMap Row::m_foreignKeyMap;         \
+  std::string Row::m_name;
+
 // The platform's part of one table: the binding's destructor (and so its virtual table), its
 // revision check and bind preparation, and the storage of its typed row description's statics.
 #define DBPLATFORM_TABLE(T)                                                          \
   T::~T() {}                                                                         \
   int T::chkRevision() { return dbstandin::chkRevision(#T, m_revision); }            \
   void T::dataBindClearFirstTime() { dbstandin::dataBindClearFirstTime(*this, #T); } \
-  bool T##_t2::s_isInitialized = false;                                              \
-  int T##_t2::m_type = 0;                                                            \
-  std::string T##_t2::structSchema;                                                  \
-  std::vector<std::string> T##_t2::m_staticColumnVec;                                \
-  ZelDBForeignKeyMap T##_t2::m_foreignKeyMap;                                        \
-  std::string T##_t2::m_name;
+  DBPLATFORM_TYPED_ROW_STATICS(T##_t2)
 
 #endif  // DBPLATFORM_STANDIN_H
