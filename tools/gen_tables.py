@@ -3,8 +3,10 @@
 
   source/include/Db/Tbl/<SQL name>   one header per table
   source/chkRevTables.cpp            dbChkRevTbl over the fixed order
-  platform/tbl/Tables<NN>.cpp        the platform's per-table code, one file per subsystem
-  tests/generated/TableProbes.cpp    layout probes for the catalogue test
+  source/tbl/Tables<k>.cpp           each table's revision check
+  platform/tbl/Tables<k>.cpp         the platform's per-table code
+  tests/generated/TableProbes<k>.cpp   layout probes for the catalogue test
+(each <k> holding whole subsystems, at least 120 tables where there are that many)
 
 Usage: python3 tools/gen_tables.py [--check] [--root DIR]
 Without --check it writes the files that changed and removes generated files that are no longer
@@ -27,7 +29,9 @@ HEADER_PREFIX = HEADER_DIR + "/"
 ORDER_FILE = "schema/order.toml"
 CHK_REV_FILE = "source/chkRevTables.cpp"
 PLATFORM_DIR = "platform/tbl"
-PROBE_FILE = "tests/generated/TableProbes.cpp"
+CHECK_DIR = "source/tbl"
+CHUNK = 120
+PROBE_DIR = "tests/generated"
 
 CLEARINGS = ("zero", "strncpy_s", "unstated")
 IDENT = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
@@ -415,6 +419,13 @@ def cxx_string(s):
     return '"' + "".join(out) + '"'
 
 
+def sources(tabs):
+    subs = sorted({t.subsystem for t in tabs})
+    if len(subs) == 1:
+        return tabs[0].source
+    return f"schema/ (subsystems {subs[0]} to {subs[-1]})"
+
+
 def banner(comment, source):
     return (f"{comment} Generated from {source} by tools/gen_tables.py; do not edit.\n"
             f"{comment} Regenerate with: {REGENERATE}\n")
@@ -575,30 +586,22 @@ def visited(tables, order):
 
 def emit_chk_rev(tables, order):
     seq = visited(tables, order)
-    out = [banner("//", f"{ORDER_FILE} and schema/*.toml", ),
-           "// The revision check over every table of the library, in its fixed order.\n\n",
-           "#include <cstdint>\n#include <memory>\n\n#include \"Db/DBConstants.h\"\n"
-           "#include \"Db/chkRevTables.h\"\n"]
+    out = [banner("//", f"{ORDER_FILE} and schema/*.toml"),
+           "// The revision check over every table of the library, in its fixed order. Each table's\n"
+           "// check is built with its subsystem's tables (source/tbl/).\n\n"
+           "#include <cstdint>\n\n#include \"Db/DBConstants.h\"\n#include \"Db/chkRevTables.h\"\n\n"
+           "namespace ZelDBRevision {\n"]
     for t in seq:
-        out.append(f"#include \"Db/Tbl/{t.sql}\"\n")
-    out.append(
-        "\nnamespace {\n\n"
-        "// Builds one binding without a transaction, asks it for its revision check and destroys it\n"
-        "// (also when the check throws).\n"
-        "template <class Table>\nint checkRevision() {\n"
-        "  std::unique_ptr<Table> table(new Table(nullptr));\n"
-        "  return table->chkRevision();\n}\n\n"
-        "using Check = int (*)();\n\n"
-        f"const Check kTables[] = {{\n")
+        out.append(f"int {t.class_name}();\n")
+    out.append("}  // namespace ZelDBRevision\n\nnamespace {\n\nusing Check = int (*)();\n\n"
+               "const Check kTables[] = {\n")
     for t in seq:
-        out.append(f"    &checkRevision<{t.class_name}>,\n")
+        out.append(f"    &ZelDBRevision::{t.class_name},\n")
     if not seq:
         out.append("    nullptr,\n")
-    out.append("};\n\n}  // namespace\n\n")
-    out.append(
-        "// The 32-bit sum of every table's revision check; it wraps modulo 2^32.\n"
-        "int dbChkRevTbl() {\n  std::uint32_t sum = 0;\n"
-        "  for (Check check : kTables) {\n")
+    out.append("};\n\n}  // namespace\n\n"
+               "// The 32-bit sum of every table's revision check; it wraps modulo 2^32.\n"
+               "int dbChkRevTbl() {\n  std::uint32_t sum = 0;\n  for (Check check : kTables) {\n")
     if not seq:
         out.append("    if (check == nullptr) continue;\n")
     out.append("    sum += static_cast<std::uint32_t>(check());\n  }\n"
@@ -606,8 +609,23 @@ def emit_chk_rev(tables, order):
     return "".join(out)
 
 
-def emit_platform(subsystem, tabs):
-    out = [banner("//", tabs[0].source),
+def emit_checks(tabs):
+    out = [banner("//", sources(tabs)),
+           "// The revision check of each of these tables, for dbChkRevTbl.\n\n"
+           "#include \"ZelDBRevisionCheck.h\"\n\n"]
+    for t in tabs:
+        out.append(f"#include \"Db/Tbl/{t.sql}\"\n")
+    out.append("\nnamespace ZelDBRevision {\n")
+    for t in tabs:
+        body = f"return ZelDBCheckRevision<::{t.class_name}>();"
+        one = f"int {t.class_name}() {{ {body} }}"
+        out.append(one + "\n" if len(one) <= LINE_LIMIT else f"int {t.class_name}() {{\n  {body}\n}}\n")
+    out.append("}  // namespace ZelDBRevision\n")
+    return "".join(out)
+
+
+def emit_platform(tabs):
+    out = [banner("//", sources(tabs)),
            "// The platform's per-table code: destructor, revision check, bind preparation and the\n"
            "// storage of the typed row description's statics.\n\n"
            "#include \"dbplatform/StandIn.h\"\n\n"]
@@ -619,23 +637,41 @@ def emit_platform(subsystem, tabs):
     return "".join(out)
 
 
-def emit_probes(tables, order):
-    seq = visited(tables, order)
-    out = [banner("//", f"{ORDER_FILE} and schema/*.toml"),
-           "// Compiler-given facts about every generated table, for the catalogue test.\n\n"
+def emit_probes(tabs, order):
+    position = {c: i for i, (c, _, _) in enumerate(order)}
+    out = [banner("//", sources(tabs)),
+           "// Compiler-given sizes and offsets of generated tables, for the catalogue test.\n\n"
            "#include <cstddef>\n\n#include \"support/TableProbe.h\"\n\n"]
-    for t in seq:
+    for t in tabs:
         out.append(f"#include \"Db/Tbl/{t.sql}\"\n")
-    out.append("\nconst std::vector<TableProbe>& tableProbes() {\n"
-               "  // clang-format off\n"
-               "  static const std::vector<TableProbe> probes = {\n")
-    for t in seq:
+    out.append("\n// The bindings are not standard-layout; their single base makes offsetof well defined.\n"
+               "#pragma GCC diagnostic ignored \"-Winvalid-offsetof\"\n\n"
+               "// clang-format off\nstatic const TableProbes probes{{\n")
+    for t in tabs:
         T, R = t.class_name, t.class_name + "_t"
-        args = [T, "({" + ", ".join(f"offsetof({R}, {c.name})" for c in t.columns) + "})"]
-        args += [f"ZELDB_PROBE_MEMBER(t, {reserve_name(c)})" for c in u_reserves(t)]
-        out.append(f"      ZELDB_PROBE({', '.join(args)}),\n")
-    out.append("  };\n  // clang-format on\n  return probes;\n}\n")
+        args = [T, str(position[T]), "({" + ", ".join(f"offsetof({R}, {c.name})" for c in t.columns) + "})"]
+        args += [f"ZELDB_PROBE_MEMBER({T}, {reserve_name(c)})" for c in u_reserves(t)]
+        out.append(f"    ZELDB_PROBE({', '.join(args)}),\n")
+    out.append("}};\n// clang-format on\n")
     return "".join(out)
+
+
+def chunks(tables, order):
+    """The tables in revision-check order, cut into groups of whole subsystems holding at least
+    CHUNK tables each: one translation unit per group keeps the per-unit cost of the shared
+    headers low and still builds in parallel."""
+    by_sub = {}
+    for t in tables.values():
+        by_sub.setdefault(t.subsystem, []).append(t)
+    groups, current = [], []
+    for sub in sorted(by_sub):
+        current += by_sub[sub]
+        if len(current) >= CHUNK:
+            groups.append(current)
+            current = []
+    if current:
+        groups.append(current)
+    return groups
 
 
 def render(tables, order):
@@ -644,19 +680,19 @@ def render(tables, order):
     for t in tables.values():
         files[f"{HEADER_DIR}/{t.sql}"] = emit_header(t)
     files[CHK_REV_FILE] = emit_chk_rev(tables, order)
-    by_sub = {}
-    for t in tables.values():
-        by_sub.setdefault(t.subsystem, []).append(t)
-    for sub, tabs in sorted(by_sub.items()):
-        files[f"{PLATFORM_DIR}/Tables{sub:02d}.cpp"] = emit_platform(sub, tabs)
-    files[PROBE_FILE] = emit_probes(tables, order)
+    for i, tabs in enumerate(chunks(tables, order), 1):
+        files[f"{PLATFORM_DIR}/Tables{i}.cpp"] = emit_platform(tabs)
+        files[f"{CHECK_DIR}/Tables{i}.cpp"] = emit_checks(tabs)
+        files[f"{PROBE_DIR}/TableProbes{i}.cpp"] = emit_probes(tabs, order)
     return files
 
 
 def generated_paths(root):
     """Files of earlier runs: every table header and every platform table file."""
     paths = set()
-    for d, pattern in ((HEADER_DIR, None), (PLATFORM_DIR, re.compile(r"Tables[0-9]+\.cpp\Z"))):
+    for d, pattern in ((HEADER_DIR, None), (PLATFORM_DIR, re.compile(r"Tables[0-9]+\.cpp\Z")),
+                       (CHECK_DIR, re.compile(r"Tables[0-9]+\.cpp\Z")),
+                       (PROBE_DIR, re.compile(r"TableProbes[0-9]*\.cpp\Z"))):
         full = os.path.join(root, d)
         if os.path.isdir(full):
             for name in os.listdir(full):

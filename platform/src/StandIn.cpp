@@ -150,7 +150,7 @@ void enter(Call call, Event&& event) {
   if (fail) throw InjectedFailure(call);
 }
 
-int chkRevision(const char* className, const char* revision) {
+int chkRevision(const char* className, const char* revision, DBtable& table) {
   enter(Call::ChkRevision, [&](Event& e) { e.text = className; });
   g_revisionChecks.fetch_add(1, std::memory_order_relaxed);
   if (!g_hasRevisionCheck.load()) return 0;
@@ -159,7 +159,7 @@ int chkRevision(const char* className, const char* revision) {
     std::lock_guard<std::mutex> lock(state().mutex);
     check = state().revisionCheck;
   }
-  return check ? check(className, revision) : 0;
+  return check ? check(className, revision, table) : 0;
 }
 
 void dataBindClearFirstTime(DBtable& table, const char* className) {

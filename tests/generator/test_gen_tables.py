@@ -239,8 +239,10 @@ class Output(unittest.TestCase):
             self.assertIn(expected, beta)
         self.assertNotIn("at = ", beta, "a date-time field is cleared by its own constructor")
         chk = self.cat.read("source/chkRevTables.cpp")
-        self.assertLess(chk.index("checkRevision<Alpha>"), chk.index("checkRevision<BetaTask>"))
-        self.assertIn("DBPLATFORM_TABLE(BetaTask)", self.cat.read("platform/tbl/Tables02.cpp"))
+        self.assertLess(chk.index("&ZelDBRevision::Alpha,"), chk.index("&ZelDBRevision::BetaTask,"))
+        self.assertIn("int BetaTask() { return ZelDBCheckRevision<::BetaTask>(); }",
+                      self.cat.read("source/tbl/Tables1.cpp"))
+        self.assertIn("DBPLATFORM_TABLE(BetaTask)", self.cat.read("platform/tbl/Tables1.cpp"))
 
     def test_a_table_of_date_times_only_has_an_empty_row_constructor(self):
         self.cat.write("schema/03-other.toml", textwrap.dedent("""\
@@ -262,7 +264,7 @@ class Output(unittest.TestCase):
         gamma = self.cat.read("source/include/Db/Tbl/Gamma")
         self.assertIn("  Gamma_t() {}\n", gamma)
         self.assertIn("static_assert(sizeof(Gamma_t) == 60", gamma)
-        self.assertIn("DBPLATFORM_TABLE(Gamma)", self.cat.read("platform/tbl/Tables03.cpp"))
+        self.assertIn("DBPLATFORM_TABLE(Gamma)", self.cat.read("platform/tbl/Tables1.cpp"))
 
     def test_key_items_keep_their_blanks_and_tabs(self):
         text = self.cat.read("schema/02-test.toml").replace('primary_key = ["id", " name"]',

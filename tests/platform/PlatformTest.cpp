@@ -102,12 +102,14 @@ TEST_F(StandIn, ATableLeavesItsTransactionAndReleasesItsTypedRow) {
 
 TEST_F(StandIn, RevisionChecksAreCountedAndAnswerAsSet) {
   const unsigned long before = dbstandin::revisionChecks();
-  EXPECT_EQ(dbstandin::chkRevision("A", "1.2"), 0);
-  dbstandin::setRevisionCheck([](const char* cls, const char* rev) {
+  DBtable table("T", 0, nullptr);
+  EXPECT_EQ(dbstandin::chkRevision("A", "1.2", table), 0);
+  dbstandin::setRevisionCheck([&](const char* cls, const char* rev, DBtable& seen) {
+    EXPECT_EQ(&seen, &table);
     return std::string(cls) == "B" ? static_cast<int>(std::strlen(rev)) : -1;
   });
-  EXPECT_EQ(dbstandin::chkRevision("B", "1.2.3.4"), 7);
-  EXPECT_EQ(dbstandin::chkRevision("C", "1.2"), -1);
+  EXPECT_EQ(dbstandin::chkRevision("B", "1.2.3.4", table), 7);
+  EXPECT_EQ(dbstandin::chkRevision("C", "1.2", table), -1);
   EXPECT_EQ(dbstandin::revisionChecks(), before + 3);
 }
 

@@ -1,6 +1,8 @@
 #include "CountingAllocator.h"
 
+#include <atomic>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -9,14 +11,18 @@ thread_local bool t_counting = false;
 thread_local long t_failAt = -1;
 thread_local long t_allocations = 0;
 thread_local long t_releases = 0;
+std::atomic<int> g_fill{-1};
 
 void* allocate(std::size_t size) {
   if (t_counting) {
     if (t_allocations == t_failAt) throw std::bad_alloc();
     ++t_allocations;
   }
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
+  void* p = std::malloc(size ? size : 1);
+  if (p == nullptr) throw std::bad_alloc();
+  const int fill = g_fill.load(std::memory_order_relaxed);
+  if (fill >= 0) std::memset(p, fill, size);
+  return p;
 }
 
 void release(void* p) {
@@ -38,6 +44,7 @@ void start(long failAt) {
 void stop() { t_counting = false; }
 long allocations() { return t_allocations; }
 long releases() { return t_releases; }
+void fillWith(int byte) { g_fill.store(byte); }
 
 }  // namespace countingAllocator
 

@@ -1,5 +1,6 @@
-// A replacement of the global allocator that counts the calling thread's allocations and can
-// make one of them fail. Linked into the binaries that measure or break allocation.
+// A replacement of the global allocator that counts the calling thread's allocations, can make
+// one of them fail, and can fill new memory with a pattern. Linked into the binaries that
+// measure or break allocation, or look at what a constructor leaves unwritten.
 #ifndef TESTS_COUNTINGALLOCATOR_H
 #define TESTS_COUNTINGALLOCATOR_H
 
@@ -11,6 +12,9 @@ void start(long failAt = -1);
 void stop();
 long allocations();
 long releases();
+
+// Fills every allocation from now on (any thread) with `byte`; -1 stops filling.
+void fillWith(int byte);
 
 }  // namespace countingAllocator
 

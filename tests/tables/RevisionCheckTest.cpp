@@ -18,7 +18,7 @@ class RevisionCheck : public StandInTest {};
 
 TEST_F(RevisionCheck, VisitsEveryTableOnceInTheFixedOrder) {
   std::vector<std::string> visited;
-  dbstandin::setRevisionCheck([&](const char* cls, const char*) {
+  dbstandin::setRevisionCheck([&](const char* cls, const char*, DBtable&) {
     visited.push_back(cls);
     return 1;
   });
@@ -32,7 +32,7 @@ TEST_F(RevisionCheck, VisitsEveryTableOnceInTheFixedOrder) {
 }
 
 TEST_F(RevisionCheck, ResultsArePassedTheirOwnRevisionStamp) {
-  dbstandin::setRevisionCheck([](const char* cls, const char* revision) {
+  dbstandin::setRevisionCheck([](const char* cls, const char* revision, DBtable&) {
     const CatTable* t = catalogue().find(cls);
     return t != nullptr && t->revision == revision ? 0 : 1;
   });
@@ -43,13 +43,14 @@ TEST_F(RevisionCheck, ResultsArePassedTheirOwnRevisionStamp) {
 
 TEST_F(RevisionCheck, TheSumWrapsIn32Bits) {
   int call = 0;
-  dbstandin::setRevisionCheck([&](const char*, const char*) {
+  dbstandin::setRevisionCheck([&](const char*, const char*, DBtable&) {
     ++call;
     return call == 1 ? INT_MAX : call == 2 ? 1 : 0;
   });
   EXPECT_EQ(dbChkRevTbl(), INT_MIN);
   call = 0;
-  dbstandin::setRevisionCheck([&](const char*, const char*) { return ++call <= 2 ? INT_MIN : 0; });
+  dbstandin::setRevisionCheck(
+      [&](const char*, const char*, DBtable&) { return ++call <= 2 ? INT_MIN : 0; });
   EXPECT_EQ(dbChkRevTbl(), 0);
 }
 

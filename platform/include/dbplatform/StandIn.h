@@ -62,14 +62,16 @@ std::vector<Event> events(Call call);
 void failOnCall(Call call, int nth = 1);
 void clearFailures();
 
-// Every table's chkRevision returns what the check gives; without one, 0.
-using RevisionCheck = std::function<int(const char* className, const char* revision)>;
+// Every table's chkRevision returns what the check gives; without one, 0. The check sees the
+// complete binding (with null transaction in the revision check).
+using RevisionCheck =
+    std::function<int(const char* className, const char* revision, DBtable& table)>;
 void setRevisionCheck(RevisionCheck check);
 // chkRevision calls so far in this process.
 unsigned long revisionChecks();
 
 // Called by the per-table code below.
-int chkRevision(const char* className, const char* revision);
+int chkRevision(const char* className, const char* revision, DBtable& table);
 void dataBindClearFirstTime(DBtable& table, const char* className);
 
 // Objects alive now: DBtable parts and platform semaphores.
@@ -109,7 +111,7 @@ void countSemaphore(int delta);
 // revision check and bind preparation, and the storage of its typed row description's statics.
 #define DBPLATFORM_TABLE(T)                                                          \
   T::~T() {}                                                                         \
-  int T::chkRevision() { return dbstandin::chkRevision(#T, m_revision); }            \
+  int T::chkRevision() { return dbstandin::chkRevision(#T, m_revision, *this); }     \
   void T::dataBindClearFirstTime() { dbstandin::dataBindClearFirstTime(*this, #T); } \
   DBPLATFORM_TYPED_ROW_STATICS(T##_t2)
 

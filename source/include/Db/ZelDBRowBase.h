@@ -13,7 +13,10 @@
 
 class ZelDBRowBase {
  public:
-  ZelDBRowBase() : m_isTyped(false), m_rowSem(nullptr), m_reservedWords{} {
+  // The constructor and destructor are kept out of line (though defined here) so that the
+  // constructors and destructors of the typed row descriptions stay small.
+  __attribute__((noinline)) ZelDBRowBase()
+      : m_isTyped(false), m_rowSem(nullptr), m_reservedWords{} {
     m_rowSem = new ZelSimpleDBSem(1);
   }
   ZelDBRowBase(const ZelDBRowBase&) = delete;
@@ -22,7 +25,7 @@ class ZelDBRowBase {
   virtual void lock() { s_semColumnVec->wait(); }
   virtual void unLock() { s_semColumnVec->release(1); }
 
-  virtual ~ZelDBRowBase() {
+  __attribute__((noinline)) virtual ~ZelDBRowBase() {
     for (ZelDBDataTypeBase* value : m_columnVec) {
       if (value) delete value;
     }

@@ -19,6 +19,11 @@
 #include "dbplatform/DBtable.h"
 #include "dbplatform/PlatformServices.h"
 
+// The shared code below is inline, as every caller of a table header needs it, but kept out of
+// line in each translation unit: inlined into the members of 1,101 tables it would multiply the
+// library's compile time and size.
+#define ZELDB_SHARED inline __attribute__((noinline))
+
 // Referenced table name -> (local column -> referenced column).
 using ZelDBForeignKeyMap = std::map<std::string, std::map<std::string, std::string>>;
 
@@ -96,7 +101,7 @@ inline void ZelDBFreeText(char*& text) {
 // ---------------------------------------------------------------------------------------------
 // Typed row descriptions
 
-inline ZelDBDataTypeBase* ZelDBNewColumnValue(char token) {
+ZELDB_SHARED ZelDBDataTypeBase* ZelDBNewColumnValue(char token) {
   switch (token) {
     case 'i':
       return new ZelDB_int;
@@ -131,7 +136,7 @@ class ZelDBClassLock {
 // Fills a table's static description; runs under the class-wide lock. Everything is built in
 // locals first, so a failure (out of memory) publishes nothing and a later construction starts
 // again from an unfilled description. The flag is stored last, with release ordering.
-inline void ZelDBFillStatics(ZelDBRowBase& row, const ZelDBTableDef& def) {
+ZELDB_SHARED void ZelDBFillStatics(ZelDBRowBase& row, const ZelDBTableDef& def) {
   const ZelDBStatics& s = def.statics;
   std::string schema = row.fillForTime(def.typeString);
 
@@ -162,7 +167,7 @@ inline void ZelDBFillStatics(ZelDBRowBase& row, const ZelDBTableDef& def) {
 }
 
 // The body of every typed row description's constructor.
-inline void ZelDBBuildTypedRow(ZelDBRowBase& row, const ZelDBTableDef& def) {
+ZELDB_SHARED void ZelDBBuildTypedRow(ZelDBRowBase& row, const ZelDBTableDef& def) {
   row.m_isTyped = true;
   row.m_columnVec.reserve(static_cast<std::size_t>(def.columnCount));
   for (int i = 0; i < def.columnCount; ++i) {
@@ -186,8 +191,8 @@ inline void ZelDBBuildTypedRow(ZelDBRowBase& row, const ZelDBTableDef& def) {
   if (def.serialColumn) row.m_serialColumn = def.serialColumn;
 }
 
-inline int ZelDBSerialColNum(const std::vector<std::string>& columnNames,
-                             const std::string& serialColumn) {
+ZELDB_SHARED int ZelDBSerialColNum(const std::vector<std::string>& columnNames,
+                                   const std::string& serialColumn) {
   for (std::size_t i = 0; i < columnNames.size(); ++i) {
     if (columnNames[i] == serialColumn) return static_cast<int>(i);
   }
@@ -195,7 +200,7 @@ inline int ZelDBSerialColNum(const std::vector<std::string>& columnNames,
 }
 
 // Each key item as stored, then " = ?"; "AND " joins the terms directly after the "?".
-inline std::string ZelDBPrimaryWhere(const std::vector<std::string>& keys) {
+ZELDB_SHARED std::string ZelDBPrimaryWhere(const std::vector<std::string>& keys) {
   std::string where;
   for (std::size_t i = 0; i < keys.size(); ++i) {
     if (i != 0) where += "AND ";
@@ -218,7 +223,8 @@ inline bool ZelDBSameNameIgnoringCase(const std::string& a, const std::string& b
 
 // The column value that a key item names: the item without leading and trailing blanks and
 // tabs, compared without regard to letter case. The lookup never adds to the map.
-inline ZelDBDataTypeBase* ZelDBFindKeyColumn(const ZelDBRowBase& row, const std::string& item) {
+ZELDB_SHARED ZelDBDataTypeBase* ZelDBFindKeyColumn(const ZelDBRowBase& row,
+                                                   const std::string& item) {
   const std::size_t first = item.find_first_not_of(" \t");
   const std::string name = first == std::string::npos
                                ? std::string()
@@ -231,11 +237,17 @@ inline ZelDBDataTypeBase* ZelDBFindKeyColumn(const ZelDBRowBase& row, const std:
   throw std::logic_error("primary-key item \"" + item + "\" names no column");
 }
 
-inline std::vector<ZelDBDataTypeBase*> ZelDBPrimaryData(const ZelDBRowBase& row) {
+ZELDB_SHARED std::vector<ZelDBDataTypeBase*> ZelDBPrimaryData(const ZelDBRowBase& row) {
   std::vector<ZelDBDataTypeBase*> data;
   data.reserve(row.m_primaryKeyVec.size());
   for (const std::string& item : row.m_primaryKeyVec) data.push_back(ZelDBFindKeyColumn(row, item));
   return data;
+}
+
+// Copies of a table's static texts and foreign-key map, handed out by its getters.
+ZELDB_SHARED std::string ZelDBCopyText(const std::string& text) { return text; }
+ZELDB_SHARED ZelDBForeignKeyMap ZelDBCopyForeignKeyMap(const ZelDBForeignKeyMap& map) {
+  return map;
 }
 
 // The members that every typed row description declares; `Self` is the class's own name. Its
@@ -244,17 +256,19 @@ inline std::vector<ZelDBDataTypeBase*> ZelDBPrimaryData(const ZelDBRowBase& row)
  public:                                                                                          \
   ~Self() override {}                                                                             \
   int getSerialColNum() override { return ZelDBSerialColNum(m_staticColumnVec, m_serialColumn); } \
-  std::string getTableName() override { return m_name; }                                          \
+  std::string getTableName() override { return ZelDBCopyText(m_name); }                           \
   std::string getPrimaryWhere() override { return ZelDBPrimaryWhere(m_primaryKeyVec); }           \
   std::vector<ZelDBDataTypeBase*> getPrimaryData() override { return ZelDBPrimaryData(*this); }   \
-  std::string getStructDef() override { return structSchema; }                                    \
+  std::string getStructDef() override { return ZelDBCopyText(structSchema); }                     \
   void setTableName(std::string name) override { m_name = std::move(name); }                      \
   const char* getColumnName_t2(const int& index) const override {                                 \
     return m_staticColumnVec[static_cast<std::size_t>(index)].c_str();                            \
   }                                                                                               \
   void pushColumnName(const char* name) override { m_staticColumnVec.emplace_back(name); }        \
   int getHeaderType() override { return m_type; }                                                 \
-  virtual ZelDBForeignKeyMap getForeignKeyMap() { return m_foreignKeyMap; }                       \
+  virtual ZelDBForeignKeyMap getForeignKeyMap() {                                                 \
+    return ZelDBCopyForeignKeyMap(m_foreignKeyMap);                                               \
+  }                                                                                               \
                                                                                                   \
   static bool s_isInitialized;                                                                    \
   static int m_type;                                                                              \
@@ -284,8 +298,8 @@ ZelDBRowBase* ZelDBNewTypedRow() {
 
 // Steps of the binding constructor up to setOrderBy; the binding then calls its own
 // dataBindClearFirstTime and ZelDBBindFinish.
-inline void ZelDBBindBegin(DBtable& table, const ZelDBTableDef& def, const char*& revision,
-                           int* serialField, long long* serialField64) {
+ZELDB_SHARED void ZelDBBindBegin(DBtable& table, const ZelDBTableDef& def, const char*& revision,
+                                 int* serialField, long long* serialField64) {
   table.m_bindMode = 1;
   table.m_selectList = def.selectList;
   revision = def.revision;
@@ -299,8 +313,8 @@ inline void ZelDBBindBegin(DBtable& table, const ZelDBTableDef& def, const char*
 // Hands on the indicators, builds the typed row description when asked to, and registers with
 // the transaction under DBtable::DBCriticalSection. A failed registration is logged and
 // swallowed; the binding stays usable without it.
-inline void ZelDBBindFinish(DBtable& table, const ZelDBTableDef& def, void* indicators,
-                            ZelDBRowBase* (*newTypedRow)()) {
+ZELDB_SHARED void ZelDBBindFinish(DBtable& table, const ZelDBTableDef& def, void* indicators,
+                                  ZelDBRowBase* (*newTypedRow)()) {
   table.setExtIndicatorArray(indicators);
   // Once stored, the typed row description belongs to the DBtable part, whose destructor
   // releases it also when this constructor fails further on.
