@@ -609,12 +609,16 @@ def emit_chk_rev(tables, order):
     return "".join(out)
 
 
+def unit_head(tabs, comment, first_include):
+    """Banner, comment and includes of a translation unit over some tables."""
+    out = [banner("//", sources(tabs)), comment, "\n", f"#include {first_include}\n\n"]
+    out += [f"#include \"Db/Tbl/{t.sql}\"\n" for t in tabs]
+    return out
+
+
 def emit_checks(tabs):
-    out = [banner("//", sources(tabs)),
-           "// The revision check of each of these tables, for dbChkRevTbl.\n\n"
-           "#include \"ZelDBRevisionCheck.h\"\n\n"]
-    for t in tabs:
-        out.append(f"#include \"Db/Tbl/{t.sql}\"\n")
+    out = unit_head(tabs, "// The revision check of each of these tables, for dbChkRevTbl.\n",
+                    "\"ZelDBRevisionCheck.h\"")
     out.append("\nnamespace ZelDBRevision {\n")
     for t in tabs:
         body = f"return ZelDBCheckRevision<::{t.class_name}>();"
@@ -625,12 +629,8 @@ def emit_checks(tabs):
 
 
 def emit_platform(tabs):
-    out = [banner("//", sources(tabs)),
-           "// The platform's per-table code: destructor, revision check, bind preparation and the\n"
-           "// storage of the typed row description's statics.\n\n"
-           "#include \"dbplatform/StandIn.h\"\n\n"]
-    for t in tabs:
-        out.append(f"#include \"Db/Tbl/{t.sql}\"\n")
+    out = unit_head(tabs, "// The platform's per-table code: destructor, revision check, bind preparation and the\n"
+                          "// storage of the typed row description's statics.\n", "\"dbplatform/StandIn.h\"")
     out.append("\n")
     for t in tabs:
         out.append(f"DBPLATFORM_TABLE({t.class_name})\n")
@@ -639,11 +639,8 @@ def emit_platform(tabs):
 
 def emit_probes(tabs, order):
     position = {c: i for i, (c, _, _) in enumerate(order)}
-    out = [banner("//", sources(tabs)),
-           "// Compiler-given sizes and offsets of generated tables, for the catalogue test.\n\n"
-           "#include <cstddef>\n\n#include \"support/TableProbe.h\"\n\n"]
-    for t in tabs:
-        out.append(f"#include \"Db/Tbl/{t.sql}\"\n")
+    out = unit_head(tabs, "// Compiler-given sizes and offsets of generated tables, for the catalogue test.\n",
+                    "\"support/TableProbe.h\"")
     out.append("\n// The bindings are not standard-layout; their single base makes offsetof well defined.\n"
                "#pragma GCC diagnostic ignored \"-Winvalid-offsetof\"\n\n"
                "// clang-format off\nstatic const TableProbes probes{{\n")

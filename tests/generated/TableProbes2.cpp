@@ -2,8 +2,6 @@
 // Regenerate with: python3 tools/gen_tables.py
 // Compiler-given sizes and offsets of generated tables, for the catalogue test.
 
-#include <cstddef>
-
 #include "support/TableProbe.h"
 
 #include "Db/Tbl/APP_ScReplicationPair"
