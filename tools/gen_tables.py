@@ -653,10 +653,10 @@ def emit_probes(tabs, order):
     return "".join(out)
 
 
-def chunks(tables, order):
-    """The tables in revision-check order, cut into groups of whole subsystems holding at least
-    CHUNK tables each: one translation unit per group keeps the per-unit cost of the shared
-    headers low and still builds in parallel."""
+def chunks(tables):
+    """The tables, subsystem by subsystem in catalogue order, cut into groups of whole subsystems
+    holding at least CHUNK tables each: one translation unit per group keeps the per-unit cost of
+    the shared headers low and still builds in parallel."""
     by_sub = {}
     for t in tables.values():
         by_sub.setdefault(t.subsystem, []).append(t)
@@ -677,7 +677,7 @@ def render(tables, order):
     for t in tables.values():
         files[f"{HEADER_DIR}/{t.sql}"] = emit_header(t)
     files[CHK_REV_FILE] = emit_chk_rev(tables, order)
-    for i, tabs in enumerate(chunks(tables, order), 1):
+    for i, tabs in enumerate(chunks(tables), 1):
         files[f"{PLATFORM_DIR}/Tables{i}.cpp"] = emit_platform(tabs)
         files[f"{CHECK_DIR}/Tables{i}.cpp"] = emit_checks(tabs)
         files[f"{PROBE_DIR}/TableProbes{i}.cpp"] = emit_probes(tabs, order)
