@@ -48,6 +48,39 @@ constexpr ZelDBTableDef kKeyed = {"KeyedFixture",
 
 KeyedFixture_t2::KeyedFixture_t2() { ZelDBBuildTypedRow(*this, kKeyed); }
 
+// A definition that names one column twice, which the generator refuses to write.
+class TwiceFixture_t2 : public ZelDBRowBase {
+ public:
+  TwiceFixture_t2();
+  ZELDB_TYPED_ROW(TwiceFixture_t2)
+};
+DBPLATFORM_TYPED_ROW_STATICS(TwiceFixture_t2)
+
+namespace {
+constexpr ZelDBColumnDef kTwiceColumns[] = {{"id", 'i'}, {"id", 's'}};
+constexpr ZelDBTableDef kTwice = {"TwiceFixture",
+                                  "TwiceFixture",
+                                  "Table TwiceFixture",
+                                  "id, id",
+                                  "1.1",
+                                  "",
+                                  "",
+                                  "source/include/Db/Tbl/TwiceFixture",
+                                  1,
+                                  "TwiceFixture Constructor [0x%08x], caught an exception",
+                                  "i|s|",
+                                  kTwiceColumns,
+                                  2,
+                                  nullptr,
+                                  0,
+                                  nullptr,
+                                  nullptr,
+                                  0,
+                                  ZELDB_STATICS(TwiceFixture_t2)};
+}  // namespace
+
+TwiceFixture_t2::TwiceFixture_t2() { ZelDBBuildTypedRow(*this, kTwice); }
+
 namespace {
 
 class TypedRow : public StandInTest {};
@@ -108,6 +141,17 @@ TEST_F(TypedRow, KeyItemsFindTheirColumnWhateverTheirBlanksOrCase) {
   EXPECT_NE(answers.getPrimaryWhere().find(" SourceDeviceId  = ?"), std::string::npos);
   EXPECT_EQ(data[1], answers.m_columnMap.at("SourceDeviceId")) << "blank on both sides";
   EXPECT_EQ(keyed.getStructDef(), "i|s|b|");
+}
+
+TEST_F(TypedRow, MalformedDefinitionsAreClearErrors) {
+  KeyedFixture_t2 keyed;
+  keyed.m_primaryKeyVec.push_back(" nosuch");
+  EXPECT_THROW(keyed.getPrimaryData(), std::logic_error);
+  EXPECT_EQ(keyed.m_columnMap.size(), 3u) << "a failed lookup adds nothing either";
+  const long semaphores = dbstandin::liveSemaphores();
+  EXPECT_THROW(TwiceFixture_t2(), std::logic_error);  // the sanitizer build checks for leaks
+  EXPECT_EQ(dbstandin::liveSemaphores(), semaphores);
+  EXPECT_THROW(ZelDBNewColumnValue('q'), std::logic_error);
 }
 
 TEST_F(TypedRow, ALowerCaseSqlNameStillGivesTheClassName) {
