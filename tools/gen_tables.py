@@ -37,6 +37,8 @@ CLEARINGS = ("zero", "strncpy_s", "unstated")
 IDENT = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
 TOKEN = re.compile(r"([ixbftsu])([1-9][0-9]*)?\Z")
 REVISION = re.compile(r"[0-9]+\.[0-9]+(\.[0-9]+\.[0-9]+)?\Z")
+# Names a row-record field cannot take: keywords, and object-like macros of the C library.
+# Function-like macros (major, minor) are harmless: a field name is never followed by "(".
 CXX_RESERVED = set(
     """alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t
     char16_t char32_t class compl concept const consteval constexpr constinit const_cast continue
@@ -45,7 +47,7 @@ CXX_RESERVED = set(
     not not_eq nullptr operator or or_eq private protected public register reinterpret_cast
     requires return short signed sizeof static static_assert static_cast struct switch template
     this thread_local throw true try typedef typeid typename union unsigned using virtual void
-    volatile wchar_t while xor xor_eq major minor errno stdin stdout stderr assert NULL EOF unix
+    volatile wchar_t while xor xor_eq errno stdin stdout stderr assert NULL EOF unix
     linux""".split()
 )
 TABLE_KEYS_REQUIRED = (
