@@ -134,7 +134,11 @@ int UMPermissionEntityTypeMap();
 int UMProviderStaticAttribute();
 int UMProviderDynamicType();
 int UMProviderTypeAttributeMap();
+int QRJobVolumeHistory();
+int APP_VMProp();
+int APP_VMBackupSet();
 int MMMagLibFADTaskInfo();
+int App_VirtualAppJobStats();
 int MMTapeCatalogJobInfo();
 int MMContainer();
 int MMHost();
@@ -180,6 +184,9 @@ int RKRToSubClient();
 int RKRClientToClient();
 int DlpGroupProp();
 int DlpClientPass();
+int MMRPStoreConfig();
+int BlrPair();
+int MMRPStoreProp();
 int APP_SubclientToMountpathMapping();
 int App_CompanyEntities();
 int APP_AppToDataPath();
@@ -190,13 +197,44 @@ int App_WebEditSession();
 int App_WebEditPendingFile();
 int App_ThirdPartyApp();
 int App_ThirdPartyAppProp();
+int App_VirtualApp();
+int App_VirtualAppProp();
+int App_VirtualLab();
+int App_VirtualLabProp();
+int APP_Container();
+int APP_ContainerProp();
 int App_CompanyProp();
 int APP_UserAccounts();
+int App_CloudSnapshot();
 int APP_ClientGroupAssocTrigger();
 int APP_RestoreAuthorizations();
+int App_ReplicationGroup();
+int App_ReplicationGroupProp();
 int App_DistributedStorage();
 int App_DistributedStorageProp();
+int App_ReplicationGroupAssociation();
 int App_MessageHandler();
+int QRDevice();
+int QRPhysicalVolume();
+int QRPhysicalDevice();
+int QREVHistoryName();
+int QRSnapEngineInfo();
+int QRVolSnapParams();
+int QRMountPoint();
+int QRScratchPool();
+int QRPolicy();
+int QRScratchVolume();
+int QRVolume();
+int QRApplicationDirs();
+int QRFile();
+int QRUserApplicationDef();
+int QRSubclientQRVolumes();
+int QRFLRApplication();
+int QRFLRConsistencyPoint();
+int QRFLRSnapshot();
+int QRFLRSnapPair();
+int QRFLRSnapMountPoint();
+int QRFLRSnapNetworkShare();
 int MMDevice();
 int MMDeviceController();
 int MMMountPathToStorageDevice();
@@ -237,17 +275,42 @@ int ArchGroupCoreHistory();
 int JMMAPipeLineHistory();
 int APP_RanVikProp();
 int UserToTagXML();
+int APP_VMDataCenter();
+int APP_VMHost();
+int APP_VM();
+int APP_VMDataCenterMap();
+int APP_VMDataStore();
+int VMHostToDataStores();
+int App_VmSnapShot();
+int App_VmAllocationPolicy();
+int App_VMAllocationPolicyProp();
+int App_VMKeyPairs();
+int App_VMSecurityGroups();
+int App_VMInstanceTypes();
+int APP_VMToDataStores();
 int App_SCGUserProperty();
 int App_SCGRule();
 int App_SCGEnumTypes();
 int App_SCGClientGroupDependency();
 int App_SCGClientGroupRefreshed();
 int App_SCGDynamicEnumInfo();
+int APP_VSAReplication();
+int APP_VSAReplicationProp();
+int APP_LiveSyncReplication();
+int BlrDisk();
+int BlrPairProperties();
+int BlrBootVM();
+int BlrBootDisk();
+int BlrParentAppMap();
 int App_SmartFolder();
 int App_SmartFolderProperty();
 int App_SmartFolderUserProperty();
 int APP_SmartFolderAssoc();
 int App_SmartFolderDynamicEnumInfo();
+int SRFiler();
+int SRInfo();
+int SRProperties();
+int BlrPairStats();
 }  // namespace ZelDBRevision
 
 namespace {
@@ -380,7 +443,11 @@ const Check kTables[] = {
     &ZelDBRevision::UMProviderStaticAttribute,
     &ZelDBRevision::UMProviderDynamicType,
     &ZelDBRevision::UMProviderTypeAttributeMap,
+    &ZelDBRevision::QRJobVolumeHistory,
+    &ZelDBRevision::APP_VMProp,
+    &ZelDBRevision::APP_VMBackupSet,
     &ZelDBRevision::MMMagLibFADTaskInfo,
+    &ZelDBRevision::App_VirtualAppJobStats,
     &ZelDBRevision::MMTapeCatalogJobInfo,
     &ZelDBRevision::MMContainer,
     &ZelDBRevision::MMHost,
@@ -426,6 +493,9 @@ const Check kTables[] = {
     &ZelDBRevision::RKRClientToClient,
     &ZelDBRevision::DlpGroupProp,
     &ZelDBRevision::DlpClientPass,
+    &ZelDBRevision::MMRPStoreConfig,
+    &ZelDBRevision::BlrPair,
+    &ZelDBRevision::MMRPStoreProp,
     &ZelDBRevision::APP_SubclientToMountpathMapping,
     &ZelDBRevision::App_CompanyEntities,
     &ZelDBRevision::APP_AppToDataPath,
@@ -436,13 +506,44 @@ const Check kTables[] = {
     &ZelDBRevision::App_WebEditPendingFile,
     &ZelDBRevision::App_ThirdPartyApp,
     &ZelDBRevision::App_ThirdPartyAppProp,
+    &ZelDBRevision::App_VirtualApp,
+    &ZelDBRevision::App_VirtualAppProp,
+    &ZelDBRevision::App_VirtualLab,
+    &ZelDBRevision::App_VirtualLabProp,
+    &ZelDBRevision::APP_Container,
+    &ZelDBRevision::APP_ContainerProp,
     &ZelDBRevision::App_CompanyProp,
     &ZelDBRevision::APP_UserAccounts,
+    &ZelDBRevision::App_CloudSnapshot,
     &ZelDBRevision::APP_ClientGroupAssocTrigger,
     &ZelDBRevision::APP_RestoreAuthorizations,
+    &ZelDBRevision::App_ReplicationGroup,
+    &ZelDBRevision::App_ReplicationGroupProp,
     &ZelDBRevision::App_DistributedStorage,
     &ZelDBRevision::App_DistributedStorageProp,
+    &ZelDBRevision::App_ReplicationGroupAssociation,
     &ZelDBRevision::App_MessageHandler,
+    &ZelDBRevision::QRDevice,
+    &ZelDBRevision::QRPhysicalVolume,
+    &ZelDBRevision::QRPhysicalDevice,
+    &ZelDBRevision::QREVHistoryName,
+    &ZelDBRevision::QRSnapEngineInfo,
+    &ZelDBRevision::QRVolSnapParams,
+    &ZelDBRevision::QRMountPoint,
+    &ZelDBRevision::QRScratchPool,
+    &ZelDBRevision::QRPolicy,
+    &ZelDBRevision::QRScratchVolume,
+    &ZelDBRevision::QRVolume,
+    &ZelDBRevision::QRApplicationDirs,
+    &ZelDBRevision::QRFile,
+    &ZelDBRevision::QRUserApplicationDef,
+    &ZelDBRevision::QRSubclientQRVolumes,
+    &ZelDBRevision::QRFLRApplication,
+    &ZelDBRevision::QRFLRConsistencyPoint,
+    &ZelDBRevision::QRFLRSnapshot,
+    &ZelDBRevision::QRFLRSnapPair,
+    &ZelDBRevision::QRFLRSnapMountPoint,
+    &ZelDBRevision::QRFLRSnapNetworkShare,
     &ZelDBRevision::MMDevice,
     &ZelDBRevision::MMDeviceController,
     &ZelDBRevision::MMMountPathToStorageDevice,
@@ -483,17 +584,42 @@ const Check kTables[] = {
     &ZelDBRevision::JMMAPipeLineHistory,
     &ZelDBRevision::APP_RanVikProp,
     &ZelDBRevision::UserToTagXML,
+    &ZelDBRevision::APP_VMDataCenter,
+    &ZelDBRevision::APP_VMHost,
+    &ZelDBRevision::APP_VM,
+    &ZelDBRevision::APP_VMDataCenterMap,
+    &ZelDBRevision::APP_VMDataStore,
+    &ZelDBRevision::VMHostToDataStores,
+    &ZelDBRevision::App_VmSnapShot,
+    &ZelDBRevision::App_VmAllocationPolicy,
+    &ZelDBRevision::App_VMAllocationPolicyProp,
+    &ZelDBRevision::App_VMKeyPairs,
+    &ZelDBRevision::App_VMSecurityGroups,
+    &ZelDBRevision::App_VMInstanceTypes,
+    &ZelDBRevision::APP_VMToDataStores,
     &ZelDBRevision::App_SCGUserProperty,
     &ZelDBRevision::App_SCGRule,
     &ZelDBRevision::App_SCGEnumTypes,
     &ZelDBRevision::App_SCGClientGroupDependency,
     &ZelDBRevision::App_SCGClientGroupRefreshed,
     &ZelDBRevision::App_SCGDynamicEnumInfo,
+    &ZelDBRevision::APP_VSAReplication,
+    &ZelDBRevision::APP_VSAReplicationProp,
+    &ZelDBRevision::APP_LiveSyncReplication,
+    &ZelDBRevision::BlrDisk,
+    &ZelDBRevision::BlrPairProperties,
+    &ZelDBRevision::BlrBootVM,
+    &ZelDBRevision::BlrBootDisk,
+    &ZelDBRevision::BlrParentAppMap,
     &ZelDBRevision::App_SmartFolder,
     &ZelDBRevision::App_SmartFolderProperty,
     &ZelDBRevision::App_SmartFolderUserProperty,
     &ZelDBRevision::APP_SmartFolderAssoc,
     &ZelDBRevision::App_SmartFolderDynamicEnumInfo,
+    &ZelDBRevision::SRFiler,
+    &ZelDBRevision::SRInfo,
+    &ZelDBRevision::SRProperties,
+    &ZelDBRevision::BlrPairStats,
 };
 
 }  // namespace

@@ -33,6 +33,12 @@ def main(schema_dir, output):
             data = tomllib.load(f)
         for t in data.get("table", []):
             out.append(line("table", t["class"], data["subsystem"], t["sql"]))
+            if t.get("defined", True) is False:
+                # No definition: only the names are known, and whether it has a typed row.
+                out.append(line("undefined", "typed_row" if t["typed_row"] else "no_typed_row"))
+                out.append(line("header", "source/include/Db/Tbl/" + t["sql"]))
+                out.append(line("end"))
+                continue
             for key in ("header", "line", "revision", "types", "serial", "order_by"):
                 out.append(line(key, t[key]))
             if "key_column" in t:

@@ -31,13 +31,14 @@ def defined_dynamic_symbols():
     return symbols
 
 
-def catalogue_classes():
+def catalogue_classes(typed_rows_only=False):
     classes = []
     schema = os.path.join(ROOT, "schema")
     for name in sorted(os.listdir(schema)):
         if name.endswith(".toml") and name != "order.toml":
             with open(os.path.join(schema, name), "rb") as f:
-                classes += [t["class"] for t in tomllib.load(f).get("table", [])]
+                classes += [t["class"] for t in tomllib.load(f).get("table", [])
+                            if not typed_rows_only or t.get("typed_row", True)]
     return classes
 
 
@@ -66,7 +67,7 @@ class LibraryFace(unittest.TestCase):
                    "18ZelDBCompositeTypeINSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEEELi6EE",
                    "N5boost12interprocess14lock_exceptionE",
                    "N5boost12interprocess22interprocess_exceptionE"]
-        classes += [mangled(c + "_t2") for c in catalogue_classes()]
+        classes += [mangled(c + "_t2") for c in catalogue_classes(typed_rows_only=True)]
         for c in classes:
             for prefix in ("_ZTV", "_ZTI", "_ZTS"):
                 with self.subTest(symbol=prefix + c):

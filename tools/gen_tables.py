@@ -55,6 +55,8 @@ TABLE_KEYS_REQUIRED = (
     "columns", "foreign_keys",
 )
 TABLE_KEYS_OPTIONAL = ("key_column", "select")
+# A table whose definition is not available: bound without columns; only these fields.
+UNDEFINED_KEYS = ("class", "sql", "defined", "typed_row")
 
 
 class CatalogueError(Exception):
@@ -109,6 +111,8 @@ class Table:
     select: str
     columns: list
     foreign_keys: list
+    defined: bool = True
+    typed_row: bool = True
 
     @property
     def serial_column(self):
@@ -139,6 +143,49 @@ def _strip_key(item):
     return item.strip(" \t")
 
 
+def _check_names(raw, bad):
+    """The class and SQL name of a table; False when either is malformed."""
+    cls, sql = raw["class"], raw["sql"]
+    ok = True
+    for key in ("class", "sql"):
+        if not _is_text(raw[key]):
+            bad(key, "must be a one-line string")
+            ok = False
+    if not ok:
+        return False
+    if not IDENT.match(cls):
+        bad("class", f"{cls!r} is not a C++ identifier")
+        ok = False
+    if not IDENT.match(sql):
+        bad("sql", f"{sql!r} is not an identifier")
+        ok = False
+    elif sql != cls and sql != cls[:1].lower() + cls[1:]:
+        bad("sql", f"{sql!r} must be the class name or the class name with a lower-case first letter")
+        ok = False
+    return ok
+
+
+def _check_undefined(rel, subsystem, raw, bad):
+    """A table without a definition: its names and whether it has a typed row description. Every
+    other value stays empty: nothing is known of it."""
+    for key in UNDEFINED_KEYS:
+        if key not in raw:
+            bad(key, "missing")
+    for key in raw:
+        if key not in UNDEFINED_KEYS:
+            bad(key, "a table without a definition takes only " + ", ".join(UNDEFINED_KEYS))
+    if any(key not in raw for key in UNDEFINED_KEYS) or any(key not in UNDEFINED_KEYS for key in raw):
+        return None
+    if not isinstance(raw["typed_row"], bool):
+        bad("typed_row", "must be true or false")
+        return None
+    if not _check_names(raw, bad):
+        return None
+    cls, sql = raw["class"], raw["sql"]
+    return Table(rel, subsystem, cls, sql, HEADER_PREFIX + sql, 0, "", "", "", "", [], "", "", [], [],
+                 defined=False, typed_row=raw["typed_row"])
+
+
 def _check_table(rel, subsystem, raw, index, problems):
     """Validates one [[table]] entry; returns a Table or None."""
     where = f"{rel}: table #{index + 1}"
@@ -153,6 +200,12 @@ def _check_table(rel, subsystem, raw, index, problems):
     def bad(field, message):
         problems.append(f"{where}: {field}: {message}")
 
+    if "defined" in raw:
+        if raw["defined"] is not False:
+            bad("defined", "only false is allowed: a table with a definition leaves it out")
+            return None
+        return _check_undefined(rel, subsystem, raw, bad)
+
     for key in TABLE_KEYS_REQUIRED:
         if key not in raw:
             bad(key, "missing")
@@ -162,22 +215,16 @@ def _check_table(rel, subsystem, raw, index, problems):
     if len(problems) > before:
         return None
 
-    for key in ("class", "sql", "header", "revision", "types", "serial", "order_by"):
+    for key in ("header", "revision", "types", "serial", "order_by"):
         if not _is_text(raw[key]):
             bad(key, "must be a one-line string")
     for key in TABLE_KEYS_OPTIONAL:
         if key in raw and not _is_text(raw[key]):
             bad(key, "must be a one-line string")
-    if len(problems) > before:
+    if not _check_names(raw, bad) or len(problems) > before:
         return None
 
     cls, sql = raw["class"], raw["sql"]
-    if not IDENT.match(cls):
-        bad("class", f"{cls!r} is not a C++ identifier")
-    if not IDENT.match(sql):
-        bad("sql", f"{sql!r} is not an identifier")
-    elif sql != cls and sql != cls[:1].lower() + cls[1:]:
-        bad("sql", f"{sql!r} must be the class name or the class name with a lower-case first letter")
     if raw["header"] != HEADER_PREFIX + sql:
         bad("header", f"{raw['header']!r} must be {HEADER_PREFIX + sql!r}")
     line = raw["line"]
@@ -484,7 +531,51 @@ def u_reserves(t):
     return [c for c in t.columns if c.letter == "u" and c.fixed_text]
 
 
+def emit_undefined_header(t):
+    """A table whose definition is not available: a binding without columns, row record or
+    indicators, and, where the table has one, a typed row description without columns."""
+    T, D = t.class_name, t.class_name + "_t2"
+    guard = "DB_TBL_" + t.sql
+    out = [banner("//", t.source), f"#ifndef {guard}\n#define {guard}\n\n#include \"Db/ZelDBTable.h\"\n\n"]
+    if t.typed_row:
+        out.append(f"// Typed row description of {T}, without columns.\n")
+        out.append(f"class {D} : public ZelDBRowBase {{\n public:\n  {D}();\n  ZELDB_TYPED_ROW({D})\n}};\n\n")
+    out.append(f"// Binding of {T} (SQL name {t.sql}). The table's definition is not available: it is bound\n"
+               "// without columns, and every value but its names is empty.\n")
+    out.append(f"class {T} : public DBtable {{\n public:\n  explicit {T}(DBtran* tran);\n"
+               f"  ~{T}() override;\n  int chkRevision();\n  void dataBindClearFirstTime();\n\n"
+               f"  const char* m_revision;\n}};\n\n")
+    out.append("// clang-format off\nnamespace ZelDBTbl {\n")
+    out.append(f"inline constexpr ZelDBTableDef {T} = {{\n")
+    fields = [
+        cxx_string(T), cxx_string(t.sql), cxx_string("Table " + T), '""', '""', '""', '""',
+        cxx_string(t.header), "0", cxx_string(T + " Constructor [0x%08x], caught an exception"), '""',
+        "nullptr", "0", "nullptr", "0", "nullptr", "nullptr", "0",
+        f"ZELDB_STATICS({D})" if t.typed_row else "ZelDBStatics{}",
+    ]
+    for f in fields:
+        out.append(f"    {f},\n")
+    out.append("};\n}  // namespace ZelDBTbl\n// clang-format on\n\n")
+    if t.typed_row:
+        body = f"ZelDBBuildTypedRow(*this, ZelDBTbl::{T});"
+        one = f"inline {D}::{D}() {{ {body} }}"
+        out.append(one + "\n\n" if len(one) <= LINE_LIMIT else f"inline {D}::{D}() {{\n  {body}\n}}\n\n")
+    head = f"inline {T}::{T}(DBtran* tran)"
+    base = f"DBtable(ZelDBTbl::{T}.sqlName, 0, tran) {{"
+    one = f"{head} : {base}"
+    out.append(one + "\n" if len(one) <= LINE_LIMIT else f"{head}\n    : {base}\n")
+    out.append(call("  ", "ZelDBBindBegin", ["*this", f"ZelDBTbl::{T}", "m_revision", "nullptr", "nullptr"], ";"))
+    out.append("  dataBindClearFirstTime();\n")
+    out.append(call("  ", "ZelDBBindFinish",
+                    ["*this", f"ZelDBTbl::{T}", "nullptr",
+                     f"&ZelDBNewTypedRow<{D}>" if t.typed_row else "nullptr"], ";"))
+    out.append(f"}}\n\n#endif  // {guard}\n")
+    return "".join(out)
+
+
 def emit_header(t):
+    if not t.defined:
+        return emit_undefined_header(t)
     T, R, D = t.class_name, t.class_name + "_t", t.class_name + "_t2"
     guard = "DB_TBL_" + t.sql
     heap = [c for c in t.columns if c.heap_text]
@@ -635,7 +726,8 @@ def emit_platform(tabs):
                           "// storage of the typed row description's statics.\n", "\"dbplatform/StandIn.h\"")
     out.append("\n")
     for t in tabs:
-        out.append(f"DBPLATFORM_TABLE({t.class_name})\n")
+        macro = "DBPLATFORM_TABLE" if t.typed_row else "DBPLATFORM_BINDING"
+        out.append(f"{macro}({t.class_name})\n")
     return "".join(out)
 
 
@@ -648,6 +740,9 @@ def emit_probes(tabs, order):
                "// clang-format off\nstatic const TableProbes probes{{\n")
     for t in tabs:
         T, R = t.class_name, t.class_name + "_t"
+        if not t.defined:
+            out.append(f"    ZELDB_PROBE_BINDING({T}, {position[T]}),\n")
+            continue
         args = [T, str(position[T]), "({" + ", ".join(f"offsetof({R}, {c.name})" for c in t.columns) + "})"]
         args += [f"ZELDB_PROBE_MEMBER({T}, {reserve_name(c)})" for c in u_reserves(t)]
         out.append(f"    ZELDB_PROBE({', '.join(args)}),\n")

@@ -25,6 +25,7 @@ std::atomic<bool> g_hasRevisionCheck{false};
 std::atomic<unsigned long> g_revisionChecks{0};
 std::atomic<long> g_liveTables{0};
 std::atomic<long> g_liveSemaphores{0};
+std::atomic<DBtran*> g_defaultTransaction{nullptr};
 
 State& state() {
   static State* s = new State;  // never destroyed: bindings may outlive static destruction
@@ -110,6 +111,9 @@ void setRevisionCheck(RevisionCheck check) {
 
 unsigned long revisionChecks() { return g_revisionChecks.load(); }
 
+void setDefaultTransaction(DBtran* tran) { g_defaultTransaction = tran; }
+DBtran* defaultTransaction() { return g_defaultTransaction.load(); }
+
 long liveTables() { return g_liveTables.load(); }
 long liveSemaphores() { return g_liveSemaphores.load(); }
 void countTable(int delta) { g_liveTables.fetch_add(delta, std::memory_order_relaxed); }
@@ -119,6 +123,7 @@ void reset() {
   stopRecording();
   clearFailures();
   setRevisionCheck(nullptr);
+  setDefaultTransaction(nullptr);
   std::lock_guard<std::mutex> lock(state().mutex);
   state().events.clear();
 }

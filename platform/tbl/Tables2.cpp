@@ -1,4 +1,4 @@
-// Generated from schema/ (subsystems 6 to 9) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 6 to 31) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The platform's per-table code: destructor, revision check, bind preparation and the
 // storage of the typed row description's statics.
@@ -108,6 +108,28 @@
 #include "Db/Tbl/App_DistributedStorageProp"
 #include "Db/Tbl/MMSDSStoragePool"
 #include "Db/Tbl/MMMountPathToDistributedStorage"
+#include "Db/Tbl/QRJobVolumeHistory"
+#include "Db/Tbl/QRDevice"
+#include "Db/Tbl/QRPhysicalVolume"
+#include "Db/Tbl/QRPhysicalDevice"
+#include "Db/Tbl/QREVHistoryName"
+#include "Db/Tbl/QRSnapEngineInfo"
+#include "Db/Tbl/QRVolSnapParams"
+#include "Db/Tbl/QRMountPoint"
+#include "Db/Tbl/QRScratchPool"
+#include "Db/Tbl/QRPolicy"
+#include "Db/Tbl/QRScratchVolume"
+#include "Db/Tbl/QRVolume"
+#include "Db/Tbl/QRApplicationDirs"
+#include "Db/Tbl/QRFile"
+#include "Db/Tbl/QRUserApplicationDef"
+#include "Db/Tbl/QRSubclientQRVolumes"
+#include "Db/Tbl/QRFLRApplication"
+#include "Db/Tbl/QRFLRConsistencyPoint"
+#include "Db/Tbl/QRFLRSnapshot"
+#include "Db/Tbl/QRFLRSnapPair"
+#include "Db/Tbl/QRFLRSnapMountPoint"
+#include "Db/Tbl/QRFLRSnapNetworkShare"
 
 DBPLATFORM_TABLE(APP_ScReplicationPair)
 DBPLATFORM_TABLE(APP_RefCopyRefTime)
@@ -212,3 +234,25 @@ DBPLATFORM_TABLE(App_DistributedStorage)
 DBPLATFORM_TABLE(App_DistributedStorageProp)
 DBPLATFORM_TABLE(MMSDSStoragePool)
 DBPLATFORM_TABLE(MMMountPathToDistributedStorage)
+DBPLATFORM_BINDING(QRJobVolumeHistory)
+DBPLATFORM_BINDING(QRDevice)
+DBPLATFORM_BINDING(QRPhysicalVolume)
+DBPLATFORM_BINDING(QRPhysicalDevice)
+DBPLATFORM_BINDING(QREVHistoryName)
+DBPLATFORM_BINDING(QRSnapEngineInfo)
+DBPLATFORM_BINDING(QRVolSnapParams)
+DBPLATFORM_BINDING(QRMountPoint)
+DBPLATFORM_BINDING(QRScratchPool)
+DBPLATFORM_BINDING(QRPolicy)
+DBPLATFORM_BINDING(QRScratchVolume)
+DBPLATFORM_BINDING(QRVolume)
+DBPLATFORM_BINDING(QRApplicationDirs)
+DBPLATFORM_BINDING(QRFile)
+DBPLATFORM_BINDING(QRUserApplicationDef)
+DBPLATFORM_BINDING(QRSubclientQRVolumes)
+DBPLATFORM_BINDING(QRFLRApplication)
+DBPLATFORM_BINDING(QRFLRConsistencyPoint)
+DBPLATFORM_BINDING(QRFLRSnapshot)
+DBPLATFORM_BINDING(QRFLRSnapPair)
+DBPLATFORM_BINDING(QRFLRSnapMountPoint)
+DBPLATFORM_BINDING(QRFLRSnapNetworkShare)

@@ -1,4 +1,4 @@
-// Generated from schema/ (subsystems 6 to 9) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 6 to 31) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The revision check of each of these tables, for dbChkRevTbl.
 
@@ -107,6 +107,28 @@
 #include "Db/Tbl/App_DistributedStorageProp"
 #include "Db/Tbl/MMSDSStoragePool"
 #include "Db/Tbl/MMMountPathToDistributedStorage"
+#include "Db/Tbl/QRJobVolumeHistory"
+#include "Db/Tbl/QRDevice"
+#include "Db/Tbl/QRPhysicalVolume"
+#include "Db/Tbl/QRPhysicalDevice"
+#include "Db/Tbl/QREVHistoryName"
+#include "Db/Tbl/QRSnapEngineInfo"
+#include "Db/Tbl/QRVolSnapParams"
+#include "Db/Tbl/QRMountPoint"
+#include "Db/Tbl/QRScratchPool"
+#include "Db/Tbl/QRPolicy"
+#include "Db/Tbl/QRScratchVolume"
+#include "Db/Tbl/QRVolume"
+#include "Db/Tbl/QRApplicationDirs"
+#include "Db/Tbl/QRFile"
+#include "Db/Tbl/QRUserApplicationDef"
+#include "Db/Tbl/QRSubclientQRVolumes"
+#include "Db/Tbl/QRFLRApplication"
+#include "Db/Tbl/QRFLRConsistencyPoint"
+#include "Db/Tbl/QRFLRSnapshot"
+#include "Db/Tbl/QRFLRSnapPair"
+#include "Db/Tbl/QRFLRSnapMountPoint"
+#include "Db/Tbl/QRFLRSnapNetworkShare"
 
 namespace ZelDBRevision {
 int APP_ScReplicationPair() { return ZelDBCheckRevision<::APP_ScReplicationPair>(); }
@@ -218,4 +240,26 @@ int MMSDSStoragePool() { return ZelDBCheckRevision<::MMSDSStoragePool>(); }
 int MMMountPathToDistributedStorage() {
   return ZelDBCheckRevision<::MMMountPathToDistributedStorage>();
 }
+int QRJobVolumeHistory() { return ZelDBCheckRevision<::QRJobVolumeHistory>(); }
+int QRDevice() { return ZelDBCheckRevision<::QRDevice>(); }
+int QRPhysicalVolume() { return ZelDBCheckRevision<::QRPhysicalVolume>(); }
+int QRPhysicalDevice() { return ZelDBCheckRevision<::QRPhysicalDevice>(); }
+int QREVHistoryName() { return ZelDBCheckRevision<::QREVHistoryName>(); }
+int QRSnapEngineInfo() { return ZelDBCheckRevision<::QRSnapEngineInfo>(); }
+int QRVolSnapParams() { return ZelDBCheckRevision<::QRVolSnapParams>(); }
+int QRMountPoint() { return ZelDBCheckRevision<::QRMountPoint>(); }
+int QRScratchPool() { return ZelDBCheckRevision<::QRScratchPool>(); }
+int QRPolicy() { return ZelDBCheckRevision<::QRPolicy>(); }
+int QRScratchVolume() { return ZelDBCheckRevision<::QRScratchVolume>(); }
+int QRVolume() { return ZelDBCheckRevision<::QRVolume>(); }
+int QRApplicationDirs() { return ZelDBCheckRevision<::QRApplicationDirs>(); }
+int QRFile() { return ZelDBCheckRevision<::QRFile>(); }
+int QRUserApplicationDef() { return ZelDBCheckRevision<::QRUserApplicationDef>(); }
+int QRSubclientQRVolumes() { return ZelDBCheckRevision<::QRSubclientQRVolumes>(); }
+int QRFLRApplication() { return ZelDBCheckRevision<::QRFLRApplication>(); }
+int QRFLRConsistencyPoint() { return ZelDBCheckRevision<::QRFLRConsistencyPoint>(); }
+int QRFLRSnapshot() { return ZelDBCheckRevision<::QRFLRSnapshot>(); }
+int QRFLRSnapPair() { return ZelDBCheckRevision<::QRFLRSnapPair>(); }
+int QRFLRSnapMountPoint() { return ZelDBCheckRevision<::QRFLRSnapMountPoint>(); }
+int QRFLRSnapNetworkShare() { return ZelDBCheckRevision<::QRFLRSnapNetworkShare>(); }
 }  // namespace ZelDBRevision

@@ -1,4 +1,4 @@
-// Generated from schema/ (subsystems 6 to 9) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 6 to 31) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // Compiler-given sizes and offsets of generated tables, for the catalogue test.
 
@@ -107,6 +107,28 @@
 #include "Db/Tbl/App_DistributedStorageProp"
 #include "Db/Tbl/MMSDSStoragePool"
 #include "Db/Tbl/MMMountPathToDistributedStorage"
+#include "Db/Tbl/QRJobVolumeHistory"
+#include "Db/Tbl/QRDevice"
+#include "Db/Tbl/QRPhysicalVolume"
+#include "Db/Tbl/QRPhysicalDevice"
+#include "Db/Tbl/QREVHistoryName"
+#include "Db/Tbl/QRSnapEngineInfo"
+#include "Db/Tbl/QRVolSnapParams"
+#include "Db/Tbl/QRMountPoint"
+#include "Db/Tbl/QRScratchPool"
+#include "Db/Tbl/QRPolicy"
+#include "Db/Tbl/QRScratchVolume"
+#include "Db/Tbl/QRVolume"
+#include "Db/Tbl/QRApplicationDirs"
+#include "Db/Tbl/QRFile"
+#include "Db/Tbl/QRUserApplicationDef"
+#include "Db/Tbl/QRSubclientQRVolumes"
+#include "Db/Tbl/QRFLRApplication"
+#include "Db/Tbl/QRFLRConsistencyPoint"
+#include "Db/Tbl/QRFLRSnapshot"
+#include "Db/Tbl/QRFLRSnapPair"
+#include "Db/Tbl/QRFLRSnapMountPoint"
+#include "Db/Tbl/QRFLRSnapNetworkShare"
 
 // The bindings are not standard-layout; their single base makes offsetof well defined.
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
@@ -216,5 +238,27 @@ static const TableProbes probes{{
     ZELDB_PROBE(App_DistributedStorageProp, 547, ({offsetof(App_DistributedStorageProp_t, id), offsetof(App_DistributedStorageProp_t, componentNameId), offsetof(App_DistributedStorageProp_t, attrName), offsetof(App_DistributedStorageProp_t, attrType), offsetof(App_DistributedStorageProp_t, attrVal), offsetof(App_DistributedStorageProp_t, created), offsetof(App_DistributedStorageProp_t, rkpId)})),
     ZELDB_PROBE(MMSDSStoragePool, 587, ({offsetof(MMSDSStoragePool_t, StoragePoolId), offsetof(MMSDSStoragePool_t, StoragePoolName), offsetof(MMSDSStoragePool_t, LibraryId), offsetof(MMSDSStoragePool_t, GDSPId), offsetof(MMSDSStoragePool_t, DisperseFactor), offsetof(MMSDSStoragePool_t, RedundancyFactor), offsetof(MMSDSStoragePool_t, NodesPerBlock), offsetof(MMSDSStoragePool_t, StoragePoolEnabled), offsetof(MMSDSStoragePool_t, NetworkInformation), offsetof(MMSDSStoragePool_t, Metadata), offsetof(MMSDSStoragePool_t, StoragePoolStatus), offsetof(MMSDSStoragePool_t, Flags)})),
     ZELDB_PROBE(MMMountPathToDistributedStorage, 589, ({offsetof(MMMountPathToDistributedStorage_t, MountPathId), offsetof(MMMountPathToDistributedStorage_t, DistributedStorageId)})),
+    ZELDB_PROBE_BINDING(QRJobVolumeHistory, 235),
+    ZELDB_PROBE_BINDING(QRDevice, 563),
+    ZELDB_PROBE_BINDING(QRPhysicalVolume, 564),
+    ZELDB_PROBE_BINDING(QRPhysicalDevice, 565),
+    ZELDB_PROBE_BINDING(QREVHistoryName, 566),
+    ZELDB_PROBE_BINDING(QRSnapEngineInfo, 567),
+    ZELDB_PROBE_BINDING(QRVolSnapParams, 568),
+    ZELDB_PROBE_BINDING(QRMountPoint, 569),
+    ZELDB_PROBE_BINDING(QRScratchPool, 570),
+    ZELDB_PROBE_BINDING(QRPolicy, 571),
+    ZELDB_PROBE_BINDING(QRScratchVolume, 572),
+    ZELDB_PROBE_BINDING(QRVolume, 573),
+    ZELDB_PROBE_BINDING(QRApplicationDirs, 574),
+    ZELDB_PROBE_BINDING(QRFile, 575),
+    ZELDB_PROBE_BINDING(QRUserApplicationDef, 576),
+    ZELDB_PROBE_BINDING(QRSubclientQRVolumes, 577),
+    ZELDB_PROBE_BINDING(QRFLRApplication, 578),
+    ZELDB_PROBE_BINDING(QRFLRConsistencyPoint, 579),
+    ZELDB_PROBE_BINDING(QRFLRSnapshot, 580),
+    ZELDB_PROBE_BINDING(QRFLRSnapPair, 581),
+    ZELDB_PROBE_BINDING(QRFLRSnapMountPoint, 582),
+    ZELDB_PROBE_BINDING(QRFLRSnapNetworkShare, 583),
 }};
 // clang-format on

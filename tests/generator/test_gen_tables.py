@@ -65,6 +65,16 @@ TABLES = textwrap.dedent("""\
     """)
 
 
+UNDEFINED = textwrap.dedent("""\
+    subsystem = 3
+    [[table]]
+    class = "Gamma"
+    sql = "Gamma"
+    defined = false
+    typed_row = false
+    """)
+
+
 class Catalogue:
     """A throwaway repository root holding a valid catalogue."""
 
@@ -162,6 +172,34 @@ class MalformedCatalogue(unittest.TestCase):
                     self.assertIn("schema/02-test.toml", err)
                     self.assertNotIn("Traceback", err)
                     self.assertFalse(os.path.exists(os.path.join(cat.root, "source")), "nothing written")
+                finally:
+                    cat.close()
+
+    # A table without a definition: only its names and whether it has a typed row; a defined
+    # table still needs every value (see "missing field" above).
+    UNDEFINED_CASES = [
+        ("a value of a defined table", "typed_row = false", 'typed_row = false\nrevision = "1.1"',
+         "table Gamma: revision: a table without a definition takes only class, sql, defined, typed_row"),
+        ("typed_row missing", "typed_row = false\n", "", "table Gamma: typed_row: missing"),
+        ("typed_row not a flag", "typed_row = false", 'typed_row = "no"', "table Gamma: typed_row: must be true or false"),
+        ("defined = true", "defined = false", "defined = true",
+         "table Gamma: defined: only false is allowed: a table with a definition leaves it out"),
+        ("bad SQL name", 'sql = "Gamma"', 'sql = "Gam ma"', "table Gamma: sql: 'Gam ma' is not an identifier"),
+        ("SQL name differing from the order", 'sql = "Gamma"', 'sql = "gamma"',
+         "table Gamma: sql: 'gamma' but schema/order.toml says 'Gamma'"),
+    ]
+
+    def test_each_malformed_table_without_definition_is_refused(self):
+        for what, old, new, message in self.UNDEFINED_CASES:
+            with self.subTest(what):
+                cat = Catalogue()
+                try:
+                    self.assertIn(old, UNDEFINED)
+                    cat.write("schema/03-other.toml", UNDEFINED.replace(old, new, 1))
+                    code, err = cat.run()
+                    self.assertEqual(code, 2, err)
+                    self.assertIn("schema/03-other.toml: " + message, err)
+                    self.assertNotIn("Traceback", err)
                 finally:
                     cat.close()
 
@@ -265,6 +303,38 @@ class Output(unittest.TestCase):
         self.assertIn("  Gamma_t() {}\n", gamma)
         self.assertIn("static_assert(sizeof(Gamma_t) == 60", gamma)
         self.assertIn("DBPLATFORM_TABLE(Gamma)", self.cat.read("platform/tbl/Tables1.cpp"))
+
+    def test_a_table_without_definition_is_bound_without_columns(self):
+        self.cat.write("schema/03-other.toml", UNDEFINED)
+        self.assertEqual(self.cat.run()[0], 0)
+        gamma = self.cat.read("source/include/Db/Tbl/Gamma")
+        for expected in ['"Table Gamma"', '"source/include/Db/Tbl/Gamma"', "    0,\n", "ZelDBStatics{}",
+                         "ZelDBBindBegin(*this, ZelDBTbl::Gamma, m_revision, nullptr, nullptr);",
+                         "ZelDBBindFinish(*this, ZelDBTbl::Gamma, nullptr, nullptr);"]:
+            self.assertIn(expected, gamma)
+        for absent in ["Gamma_t ", "Gamma_t2", "m_row", "m_indicators"]:
+            self.assertNotIn(absent, gamma)
+        self.assertIn("DBPLATFORM_BINDING(Gamma)", self.cat.read("platform/tbl/Tables1.cpp"))
+        self.assertIn("ZELDB_PROBE_BINDING(Gamma, 2)", self.cat.read("tests/generated/TableProbes1.cpp"))
+
+        self.cat.write("schema/03-other.toml", UNDEFINED.replace("typed_row = false", "typed_row = true"))
+        self.assertEqual(self.cat.run()[0], 0)
+        gamma = self.cat.read("source/include/Db/Tbl/Gamma")
+        for expected in ["class Gamma_t2 : public ZelDBRowBase", "ZELDB_STATICS(Gamma_t2)",
+                         "ZelDBBuildTypedRow(*this, ZelDBTbl::Gamma);",
+                         "ZelDBBindFinish(*this, ZelDBTbl::Gamma, nullptr, &ZelDBNewTypedRow<Gamma_t2>);"]:
+            self.assertIn(expected, gamma)
+        self.assertIn("DBPLATFORM_TABLE(Gamma)", self.cat.read("platform/tbl/Tables1.cpp"))
+
+    def test_columns_may_be_named_after_function_like_macros(self):
+        text = self.cat.read("schema/02-test.toml").replace('["modified", "x"]', '["major", "x"]')
+        self.cat.write("schema/02-test.toml", text.replace('["id", "i"]', '["minor", "i"]').replace(
+            'serial = "id"', 'serial = "minor"').replace('["id", " name"]', '["minor"]').replace(
+            'order_by = "id"', 'order_by = "minor"').replace('pairs = [["id", "id"]]', 'pairs = [["minor", "id"]]'))
+        self.assertEqual(self.cat.run()[0], 0, self.cat.run()[1])
+        alpha = self.cat.read("source/include/Db/Tbl/Alpha")
+        self.assertIn("long long major;", alpha)
+        self.assertIn("int minor;", alpha)
 
     def test_key_items_keep_their_blanks_and_tabs(self):
         text = self.cat.read("schema/02-test.toml").replace('primary_key = ["id", " name"]',

@@ -64,6 +64,9 @@ Catalogue load(const std::string& path) {
       t->sql = f.at(3);
     } else if (t == nullptr) {
       throw std::runtime_error("catalogue dump: '" + kind + "' outside a table");
+    } else if (kind == "undefined") {
+      t->defined = false;
+      t->typedRow = f.at(1) == "typed_row";
     } else if (kind == "header") {
       t->header = f.at(1);
     } else if (kind == "line") {

@@ -33,6 +33,10 @@ struct CatTable {
   std::string className, sql, header, revision, types, serial, orderBy;
   int subsystem = 0;
   int line = 0;
+  // A table whose definition is not available has no columns, and every value but its names
+  // is empty; some of them still have a typed row description.
+  bool defined = true;
+  bool typedRow = true;
   bool hasKeyColumn = false;
   std::string keyColumnValue;
   bool hasSelect = false;

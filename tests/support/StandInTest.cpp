@@ -3,6 +3,7 @@
 #include <thread>
 
 void resetStatics(const ZelDBTableDef& def) {
+  if (def.statics.initialized == nullptr) return;  // a table without a typed row description
   *def.statics.initialized = false;
   *def.statics.type = 0;
   // Fresh objects, so that their memory goes now and not during the next fill.

@@ -39,6 +39,12 @@ struct TableProbe {
     }                                                                                             \
   }
 
+// The probe of table T bound without columns: no row record, reserved areas or indicators.
+#define ZELDB_PROBE_BINDING(T, position)                                                  \
+  TableProbe {                                                                            \
+#T, position, &ZelDBTbl::T, 0, 0, {}, sizeof(T), offsetof(T, m_revision), 0, 0, 0, {} \
+  }
+
 // Registers the probes of some tables (a static object per generated file).
 struct TableProbes {
   explicit TableProbes(std::vector<TableProbe> probes);

@@ -10,7 +10,9 @@
 
 #include "Db/Tbl/APP_AppCompat"
 #include "Db/Tbl/APP_RKP_prop"
+#include "Db/Tbl/APP_VM"
 #include "Db/Tbl/APP_iDAType"
+#include "Db/Tbl/QRDevice"
 #include "support/StandInTest.h"
 
 namespace {
@@ -119,6 +121,50 @@ TEST_F(Binding, AFailedRegistrationIsLoggedOnceAndConstructionCompletes) {
   EXPECT_NE(logged.find(expected), std::string::npos);
   EXPECT_TRUE(tran.objects().empty());
   EXPECT_NE(b->m_typedRow, nullptr) << "the binding is complete";
+  EXPECT_TRUE(sectionIsFree());
+}
+
+// Tables whose definitions are not available: bound without columns, registered like every
+// table, and a failed registration is logged with the only values known (line 0).
+TEST_F(Binding, TablesWithoutDefinitionRegisterAndLogAsEveryTable) {
+  DBtran tran;
+  for (unsigned char mode : {0, 1, 2}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    DBtable::b_newDBBase = mode;
+    dbstandin::startRecording();
+    {
+      QRDevice device(&tran);
+      APP_VM vm(&tran);
+      EXPECT_EQ(tran.objects(), (std::vector<DBtable*>{&device, &vm}));
+      EXPECT_EQ(device.m_typedRow, nullptr) << "no typed row description";
+      EXPECT_EQ(vm.m_typedRow != nullptr, mode == 1);
+      EXPECT_STREQ(vm.m_label, "Table APP_VM");
+      EXPECT_STREQ(vm.m_selectList, "");
+      EXPECT_STREQ(vm.m_revision, "");
+      EXPECT_STREQ(vm.m_keyColumn, "");
+      EXPECT_EQ(vm.m_serialField, nullptr);
+      EXPECT_EQ(vm.m_serialField64, nullptr);
+      EXPECT_STREQ(vm.m_orderBy, "");
+      EXPECT_EQ(vm.m_connObject->m_extIndicators, nullptr) << "no indicators to hand on";
+    }
+    dbstandin::stopRecording();
+    EXPECT_EQ(dbstandin::events(Call::SetExtIndicatorArray).size(), mode != 0 ? 2u : 0u);
+    EXPECT_TRUE(tran.objects().empty());
+  }
+  DBtable::b_newDBBase = 1;
+
+  dbstandin::failOnCall(Call::AddObject);
+  dbstandin::startRecording();
+  ::testing::internal::CaptureStderr();
+  std::unique_ptr<QRDevice> device;
+  ASSERT_NO_THROW(device.reset(new QRDevice(&tran)));
+  ::testing::internal::GetCapturedStderr();
+  dbstandin::stopRecording();
+  const std::vector<dbstandin::Event> logs = dbstandin::events(Call::LogError);
+  ASSERT_EQ(logs.size(), 1u);
+  EXPECT_EQ(logs[0].text, "source/include/Db/Tbl/QRDevice");
+  EXPECT_EQ(logs[0].number, 0);
+  EXPECT_EQ(logs[0].message, "QRDevice Constructor [0x%08x], caught an exception");
   EXPECT_TRUE(sectionIsFree());
 }
 

@@ -57,8 +57,9 @@ struct Snapshot {
 using CheckRun = std::map<std::string, Snapshot>;
 
 // Runs dbChkRevTbl with DBtable::b_newDBBase set to `mode`, keeping a snapshot of every binding
-// (and its typed row description). With `unfilled`, every static description starts unfilled.
-std::unique_ptr<CheckRun> runRevisionCheck(unsigned char mode, bool unfilled) {
+// (and its typed row description). With `unfilled`, every static description starts unfilled;
+// with `tran`, the stand-in gives every binding that transaction.
+std::unique_ptr<CheckRun> runRevisionCheck(unsigned char mode, bool unfilled, DBtran* tran) {
   if (unfilled) {
     for (const TableProbe& p : tableProbes()) resetStatics(*p.def);
   }
@@ -100,12 +101,14 @@ std::unique_ptr<CheckRun> runRevisionCheck(unsigned char mode, bool unfilled) {
     return 0;
   });
   DBtable::b_newDBBase = mode;
+  dbstandin::setDefaultTransaction(tran);
   countingAllocator::fillWith(kPattern);
   dbstandin::startRecording();
   dbChkRevTbl();
   dbstandin::stopRecording();
   countingAllocator::fillWith(-1);
   DBtable::b_newDBBase = 1;
+  dbstandin::setDefaultTransaction(nullptr);
   dbstandin::setRevisionCheck(nullptr);
 
   std::vector<dbstandin::Event> construction;
@@ -121,14 +124,24 @@ std::unique_ptr<CheckRun> runRevisionCheck(unsigned char mode, bool unfilled) {
   return run;
 }
 
+// The transaction of the shared run that registers every binding.
+DBtran& sharedTransaction() {
+  static DBtran* tran = new DBtran;  // outlives the runs' snapshots
+  return *tran;
+}
+
 // The runs the tests share, made once: the first with every static description unfilled,
-// then a second with typed rows, then the switch at 0 and at 2.
+// then a second with typed rows, then the switch at 0 and at 2, then with a transaction.
+constexpr int kRegisteringRun = 4;
 const CheckRun& sharedRun(int which) {
-  static std::unique_ptr<CheckRun> runs[4];
-  static const unsigned char modes[4] = {1, 1, 0, 2};
+  static std::unique_ptr<CheckRun> runs[5];
+  static const unsigned char modes[5] = {1, 1, 0, 2, 1};
   if (!runs[which]) {
     for (int i = 0; i <= which; ++i) {
-      if (!runs[i]) runs[i] = runRevisionCheck(modes[i], i == 0);
+      if (!runs[i]) {
+        runs[i] = runRevisionCheck(modes[i], i == 0,
+                                   i == kRegisteringRun ? &sharedTransaction() : nullptr);
+      }
     }
   }
   return *runs[which];
@@ -166,11 +179,16 @@ class CatalogueTable : public StandInTest, public ::testing::WithParamInterface<
 TEST_P(CatalogueTable, RowRecordLayoutAndClearing) {
   const CatTable& t = table();
   const TableProbe& p = probe();
+  const Snapshot& s = seen(0);
+  if (!t.defined) {
+    EXPECT_EQ(p.rowSize, 0u) << "a table without a definition has no row record";
+    for (const dbstandin::Event& e : s.events) EXPECT_NE(e.call, Call::StrncpyS);
+    return;
+  }
   EXPECT_EQ(p.fieldOffsets, t.fieldOffsets());
   EXPECT_EQ(p.rowSize, t.rowSize());
   EXPECT_EQ(p.rowAlign, t.rowAlign());
 
-  const Snapshot& s = seen(0);
   ASSERT_EQ(s.row.size(), p.rowSize);
   const std::vector<std::size_t> offsets = t.fieldOffsets();
   std::vector<const void*> expectedCopies;
@@ -222,8 +240,10 @@ TEST_P(CatalogueTable, BindingForEverySwitchValue) {
   // m_revision, the row record, the reserved areas and the indicators follow DBtable in that
   // order, each with its natural alignment.
   EXPECT_EQ(p.revisionOffset, alignUp(sizeof(DBtable), alignof(const char*)));
-  EXPECT_EQ(p.rowOffset, alignUp(p.revisionOffset + sizeof(const char*), t.rowAlign()));
-  std::size_t next = p.rowOffset + t.rowSize();
+  if (t.defined) {
+    EXPECT_EQ(p.rowOffset, alignUp(p.revisionOffset + sizeof(const char*), t.rowAlign()));
+  }
+  std::size_t next = t.defined ? p.rowOffset + t.rowSize() : p.revisionOffset + sizeof(const char*);
   const std::vector<std::size_t> reserves = t.reserveSizes();
   ASSERT_EQ(p.reserves.size(), reserves.size());
   for (std::size_t i = 0; i < reserves.size(); ++i) {
@@ -231,9 +251,12 @@ TEST_P(CatalogueTable, BindingForEverySwitchValue) {
     EXPECT_EQ(p.reserves[i].second, reserves[i]);
     next += reserves[i];
   }
-  EXPECT_EQ(p.indicatorsOffset, alignUp(next, 8));
-  EXPECT_EQ(p.indicatorsSize, 8 * t.columns.size());
-  EXPECT_EQ(p.bindingSize, alignUp(p.indicatorsOffset + p.indicatorsSize, 8));
+  if (t.defined) {
+    EXPECT_EQ(p.indicatorsOffset, alignUp(next, 8));
+    EXPECT_EQ(p.indicatorsSize, 8 * t.columns.size());
+    next = p.indicatorsOffset + p.indicatorsSize;
+  }
+  EXPECT_EQ(p.bindingSize, alignUp(next, 8));
 
   const unsigned char modes[] = {1, 1, 0, 2};
   for (int run : {0, 2, 3}) {
@@ -244,7 +267,7 @@ TEST_P(CatalogueTable, BindingForEverySwitchValue) {
     calls.insert(calls.end(), copies, Call::StrncpyS);
     calls.insert(calls.end(), {Call::SetOrderBy, Call::DataBindClearFirstTime});
     if (mode != 0) calls.push_back(Call::SetExtIndicatorArray);
-    if (mode == 1) calls.push_back(Call::SemaphoreCreate);
+    if (mode == 1 && t.typedRow) calls.push_back(Call::SemaphoreCreate);
     ASSERT_EQ(callsOf(s.events), calls);
     EXPECT_EQ(s.events[0].text, t.sql);
     EXPECT_EQ(s.events[0].number, 0);
@@ -252,8 +275,10 @@ TEST_P(CatalogueTable, BindingForEverySwitchValue) {
     EXPECT_EQ(s.events[1 + copies].text, t.orderBy);
     EXPECT_EQ(s.events[2 + copies].object, s.base);
     EXPECT_EQ(s.events[2 + copies].text, t.className);
+    // Without columns there is no indicator array: the connection object is handed null.
+    const char* indicators = t.defined ? s.base + p.indicatorsOffset : nullptr;
     if (mode != 0) {
-      EXPECT_EQ(s.events[3 + copies].pointer, s.base + p.indicatorsOffset);
+      EXPECT_EQ(s.events[3 + copies].pointer, indicators);
     }
 
     EXPECT_EQ(s.tableName, t.sql);
@@ -273,9 +298,24 @@ TEST_P(CatalogueTable, BindingForEverySwitchValue) {
     const bool wide = serial >= 0 && t.columns[static_cast<std::size_t>(serial)].letter == 'b';
     EXPECT_EQ(reinterpret_cast<const char*>(s.serialField), wide ? nullptr : serialField);
     EXPECT_EQ(reinterpret_cast<const char*>(s.serialField64), wide ? serialField : nullptr);
-    EXPECT_EQ(s.extIndicators, mode != 0 ? s.base + p.indicatorsOffset : nullptr);
-    EXPECT_EQ(s.typedRow != nullptr, mode == 1);
+    EXPECT_EQ(s.extIndicators, mode != 0 ? indicators : nullptr);
+    EXPECT_EQ(s.typedRow != nullptr, mode == 1 && t.typedRow);
   }
+}
+
+TEST_P(CatalogueTable, RegistersWithItsTransaction) {
+  const Snapshot& s = seen(kRegisteringRun);
+  EXPECT_EQ(s.tran, &sharedTransaction());
+  std::vector<dbstandin::Event> registrations;
+  for (const dbstandin::Event& e : s.events) {
+    if (e.call == Call::AddObject) registrations.push_back(e);
+  }
+  ASSERT_EQ(registrations.size(), 1u) << "registered once";
+  EXPECT_EQ(registrations[0].object, &sharedTransaction());
+  EXPECT_EQ(registrations[0].pointer, s.base);
+  EXPECT_TRUE(registrations[0].sectionHeld) << "under DBtable::DBCriticalSection";
+  EXPECT_EQ(s.events.back().call, Call::AddObject) << "registration is the last step";
+  EXPECT_TRUE(sharedTransaction().objects().empty()) << "each binding left it when destroyed";
 }
 
 TEST_P(CatalogueTable, TypedRowDescription) {
@@ -283,6 +323,12 @@ TEST_P(CatalogueTable, TypedRowDescription) {
   const TableProbe& p = probe();
   const Snapshot& first = seen(0);
   const Snapshot& second = seen(1);
+  if (!t.typedRow) {
+    EXPECT_EQ(first.typedRow, nullptr) << "a table without a typed row description builds none";
+    EXPECT_EQ(first.lockWaits, 0);
+    EXPECT_EQ(p.def->statics.initialized, nullptr);
+    return;
+  }
   EXPECT_EQ(first.lockWaits, 1) << "the first description fills, under the class-wide lock";
   EXPECT_EQ(second.lockWaits, 0) << "a filled description takes no lock";
   ASSERT_NE(first.typedRow, nullptr);
@@ -320,8 +366,10 @@ TEST_P(CatalogueTable, TypedRowDescription) {
     EXPECT_EQ(r->getPrimaryData(), keyData);
     EXPECT_EQ(r->m_columnMap.size(), t.columns.size()) << "looking up the keys adds nothing";
   }
-  EXPECT_NE(first.typedRow->m_columnVec[0], second.typedRow->m_columnVec[0])
-      << "each description has values of its own";
+  if (!t.columns.empty()) {
+    EXPECT_NE(first.typedRow->m_columnVec[0], second.typedRow->m_columnVec[0])
+        << "each description has values of its own";
+  }
   EXPECT_EQ(*p.def->statics.columnNames, names) << "each name once, after two descriptions";
   EXPECT_EQ(*p.def->statics.foreignKeyMap, t.foreignKeyMap());
   EXPECT_EQ(*p.def->statics.structSchema, t.structSchema());

@@ -78,8 +78,13 @@ TEST_F(RevisionCheck, FillsEveryStaticDescriptionOnceAndNoneOnTheNextCall) {
   for (const TableProbe& p : tableProbes()) resetStatics(*p.def);
   const long waits = classLockWaits();
   const int first = dbChkRevTbl();
-  EXPECT_EQ(classLockWaits() - waits, static_cast<long>(tableProbes().size()));
-  for (const TableProbe& p : tableProbes()) EXPECT_TRUE(*p.def->statics.initialized) << p.className;
+  long described = 0;
+  for (const TableProbe& p : tableProbes()) {
+    if (p.def->statics.initialized == nullptr) continue;  // no typed row description
+    EXPECT_TRUE(*p.def->statics.initialized) << p.className;
+    ++described;
+  }
+  EXPECT_EQ(classLockWaits() - waits, described);
   const long afterFirst = classLockWaits();
   EXPECT_EQ(dbChkRevTbl(), first);
   EXPECT_EQ(classLockWaits(), afterFirst);

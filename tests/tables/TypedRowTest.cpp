@@ -8,6 +8,7 @@
 #include "Db/Tbl/APP_AppCompat"
 #include "Db/Tbl/APP_AppTypeGroupAssoc"
 #include "Db/Tbl/APP_Client"
+#include "Db/Tbl/APP_VM"
 #include "Db/Tbl/archAgingRuleExtended"
 #include "Db/Tbl/archTask"
 #include "Db/Tbl/RKMDevicePathAnswers"
@@ -84,6 +85,34 @@ TwiceFixture_t2::TwiceFixture_t2() { ZelDBBuildTypedRow(*this, kTwice); }
 namespace {
 
 class TypedRow : public StandInTest {};
+
+// A table without a definition: the description has no columns, and deleting it through the
+// base releases it once, without a lock; the static description outlives every instance.
+TEST_F(TypedRow, WithoutColumnsOutlivesItsInstances) {
+  resetStatics(ZelDBTbl::APP_VM);
+  const long semaphores = dbstandin::liveSemaphores();
+  std::unique_ptr<ZelDBRowBase> first(new APP_VM_t2);
+  EXPECT_EQ(first->getTableName(), "APP_VM");
+  EXPECT_EQ(first->getStructDef(), "");
+  EXPECT_EQ(first->getSerialColNum(), -1);
+  EXPECT_EQ(first->getPrimaryWhere(), "");
+  EXPECT_TRUE(first->getPrimaryData().empty());
+  EXPECT_TRUE(first->m_columnVec.empty());
+  EXPECT_TRUE(APP_VM_t2::m_foreignKeyMap.empty());
+  EXPECT_EQ(dbstandin::liveSemaphores(), semaphores + 1);
+
+  const long waits = classLockWaits();
+  first.reset();
+  EXPECT_EQ(dbstandin::liveSemaphores(), semaphores) << "its row semaphore went with it";
+  EXPECT_EQ(classLockWaits(), waits) << "destruction takes no lock";
+  EXPECT_TRUE(APP_VM_t2::s_isInitialized);
+
+  std::unique_ptr<ZelDBRowBase> later(new APP_VM_t2);
+  EXPECT_EQ(classLockWaits(), waits) << "a later instance finds the description filled";
+  EXPECT_EQ(later->getTableName(), "APP_VM");
+  EXPECT_EQ(later->getHeaderType(), 1);
+  EXPECT_TRUE(sectionIsFree());
+}
 
 TEST_F(TypedRow, AppAppCompat) {
   APP_AppCompat_t2 row;

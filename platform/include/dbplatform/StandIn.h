@@ -74,11 +74,18 @@ unsigned long revisionChecks();
 int chkRevision(const char* className, const char* revision, DBtable& table);
 void dataBindClearFirstTime(DBtable& table, const char* className);
 
+// Bindings constructed without a transaction are given this one by their DBtable part (null:
+// none, the default), so that the library's own code, such as the revision check, can be made
+// to register every binding it builds.
+void setDefaultTransaction(DBtran* tran);
+DBtran* defaultTransaction();
+
 // Objects alive now: DBtable parts and platform semaphores.
 long liveTables();
 long liveSemaphores();
 
-// Clears recording, failures and the revision check (the counter keeps counting).
+// Clears recording, failures, the revision check and the default transaction (the counter keeps
+// counting).
 void reset();
 
 // Internal: lets a platform call fail when asked to and records it when recording. `describe`
@@ -107,12 +114,17 @@ void countSemaphore(int delta);
   ZelDBForeignKeyMap Row::m_foreignKeyMap;         \
   std::string Row::m_name;
 
-// The platform's part of one table: the binding's destructor (and so its virtual table), its
-// revision check and bind preparation, and the storage of its typed row description's statics.
-#define DBPLATFORM_TABLE(T)                                                          \
-  T::~T() {}                                                                         \
-  int T::chkRevision() { return dbstandin::chkRevision(#T, m_revision, *this); }     \
-  void T::dataBindClearFirstTime() { dbstandin::dataBindClearFirstTime(*this, #T); } \
+// The platform's part of a binding: its destructor (and so its virtual table), its revision check
+// and bind preparation.
+#define DBPLATFORM_BINDING(T)                                                    \
+  T::~T() {}                                                                     \
+  int T::chkRevision() { return dbstandin::chkRevision(#T, m_revision, *this); } \
+  void T::dataBindClearFirstTime() { dbstandin::dataBindClearFirstTime(*this, #T); }
+
+// The platform's part of one table: its binding's, and the storage of its typed row
+// description's statics.
+#define DBPLATFORM_TABLE(T) \
+  DBPLATFORM_BINDING(T)     \
   DBPLATFORM_TYPED_ROW_STATICS(T##_t2)
 
 #endif  // DBPLATFORM_STANDIN_H

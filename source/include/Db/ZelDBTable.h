@@ -310,15 +310,15 @@ ZELDB_SHARED void ZelDBBindBegin(DBtable& table, const ZelDBTableDef& def, const
   table.setOrderBy(def.orderBy);
 }
 
-// Hands on the indicators, builds the typed row description when asked to, and registers with
-// the transaction under DBtable::DBCriticalSection. A failed registration is logged and
-// swallowed; the binding stays usable without it.
+// Hands on the indicators, builds the typed row description when asked to (a table without one
+// passes no newTypedRow), and registers with the transaction under DBtable::DBCriticalSection. A
+// failed registration is logged and swallowed; the binding stays usable without it.
 ZELDB_SHARED void ZelDBBindFinish(DBtable& table, const ZelDBTableDef& def, void* indicators,
                                   ZelDBRowBase* (*newTypedRow)()) {
   table.setExtIndicatorArray(indicators);
   // Once stored, the typed row description belongs to the DBtable part, whose destructor
   // releases it also when this constructor fails further on.
-  table.m_typedRow = DBtable::b_newDBBase == 1 ? newTypedRow() : nullptr;
+  table.m_typedRow = DBtable::b_newDBBase == 1 && newTypedRow ? newTypedRow() : nullptr;
 
   FXCriticalSectionGuard section(DBtable::DBCriticalSection);
   if (table.m_tran != nullptr && table.m_bindMode != 2) {

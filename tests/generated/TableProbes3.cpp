@@ -1,0 +1,96 @@
+// Generated from schema/ (subsystems 32 to 33) by tools/gen_tables.py; do not edit.
+// Regenerate with: python3 tools/gen_tables.py
+// Compiler-given sizes and offsets of generated tables, for the catalogue test.
+
+#include "support/TableProbe.h"
+
+#include "Db/Tbl/MMRPStoreConfig"
+#include "Db/Tbl/BlrPair"
+#include "Db/Tbl/MMRPStoreProp"
+#include "Db/Tbl/APP_VSAReplication"
+#include "Db/Tbl/APP_VSAReplicationProp"
+#include "Db/Tbl/APP_LiveSyncReplication"
+#include "Db/Tbl/BlrDisk"
+#include "Db/Tbl/BlrPairProperties"
+#include "Db/Tbl/BlrBootVM"
+#include "Db/Tbl/BlrBootDisk"
+#include "Db/Tbl/BlrParentAppMap"
+#include "Db/Tbl/SRFiler"
+#include "Db/Tbl/SRInfo"
+#include "Db/Tbl/SRProperties"
+#include "Db/Tbl/BlrPairStats"
+#include "Db/Tbl/APP_VMProp"
+#include "Db/Tbl/APP_VMBackupSet"
+#include "Db/Tbl/App_VirtualAppJobStats"
+#include "Db/Tbl/App_VirtualApp"
+#include "Db/Tbl/App_VirtualAppProp"
+#include "Db/Tbl/App_VirtualLab"
+#include "Db/Tbl/App_VirtualLabProp"
+#include "Db/Tbl/APP_Container"
+#include "Db/Tbl/APP_ContainerProp"
+#include "Db/Tbl/App_CloudSnapshot"
+#include "Db/Tbl/App_ReplicationGroup"
+#include "Db/Tbl/App_ReplicationGroupProp"
+#include "Db/Tbl/App_ReplicationGroupAssociation"
+#include "Db/Tbl/APP_VMDataCenter"
+#include "Db/Tbl/APP_VMHost"
+#include "Db/Tbl/APP_VM"
+#include "Db/Tbl/APP_VMDataCenterMap"
+#include "Db/Tbl/APP_VMDataStore"
+#include "Db/Tbl/VMHostToDataStores"
+#include "Db/Tbl/App_VmSnapShot"
+#include "Db/Tbl/App_VmAllocationPolicy"
+#include "Db/Tbl/App_VMAllocationPolicyProp"
+#include "Db/Tbl/App_VMKeyPairs"
+#include "Db/Tbl/App_VMSecurityGroups"
+#include "Db/Tbl/App_VMInstanceTypes"
+#include "Db/Tbl/APP_VMToDataStores"
+
+// The bindings are not standard-layout; their single base makes offsetof well defined.
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+
+// clang-format off
+static const TableProbes probes{{
+    ZELDB_PROBE_BINDING(MMRPStoreConfig, 391),
+    ZELDB_PROBE_BINDING(BlrPair, 392),
+    ZELDB_PROBE_BINDING(MMRPStoreProp, 396),
+    ZELDB_PROBE_BINDING(APP_VSAReplication, 1047),
+    ZELDB_PROBE_BINDING(APP_VSAReplicationProp, 1048),
+    ZELDB_PROBE_BINDING(APP_LiveSyncReplication, 1049),
+    ZELDB_PROBE_BINDING(BlrDisk, 1050),
+    ZELDB_PROBE_BINDING(BlrPairProperties, 1051),
+    ZELDB_PROBE_BINDING(BlrBootVM, 1052),
+    ZELDB_PROBE_BINDING(BlrBootDisk, 1053),
+    ZELDB_PROBE_BINDING(BlrParentAppMap, 1054),
+    ZELDB_PROBE_BINDING(SRFiler, 1078),
+    ZELDB_PROBE_BINDING(SRInfo, 1079),
+    ZELDB_PROBE_BINDING(SRProperties, 1080),
+    ZELDB_PROBE_BINDING(BlrPairStats, 1100),
+    ZELDB_PROBE_BINDING(APP_VMProp, 237),
+    ZELDB_PROBE_BINDING(APP_VMBackupSet, 238),
+    ZELDB_PROBE_BINDING(App_VirtualAppJobStats, 261),
+    ZELDB_PROBE_BINDING(App_VirtualApp, 523),
+    ZELDB_PROBE_BINDING(App_VirtualAppProp, 524),
+    ZELDB_PROBE_BINDING(App_VirtualLab, 525),
+    ZELDB_PROBE_BINDING(App_VirtualLabProp, 526),
+    ZELDB_PROBE_BINDING(APP_Container, 527),
+    ZELDB_PROBE_BINDING(APP_ContainerProp, 528),
+    ZELDB_PROBE_BINDING(App_CloudSnapshot, 531),
+    ZELDB_PROBE_BINDING(App_ReplicationGroup, 544),
+    ZELDB_PROBE_BINDING(App_ReplicationGroupProp, 545),
+    ZELDB_PROBE_BINDING(App_ReplicationGroupAssociation, 548),
+    ZELDB_PROBE_BINDING(APP_VMDataCenter, 1009),
+    ZELDB_PROBE_BINDING(APP_VMHost, 1010),
+    ZELDB_PROBE_BINDING(APP_VM, 1011),
+    ZELDB_PROBE_BINDING(APP_VMDataCenterMap, 1012),
+    ZELDB_PROBE_BINDING(APP_VMDataStore, 1013),
+    ZELDB_PROBE_BINDING(VMHostToDataStores, 1014),
+    ZELDB_PROBE_BINDING(App_VmSnapShot, 1015),
+    ZELDB_PROBE_BINDING(App_VmAllocationPolicy, 1016),
+    ZELDB_PROBE_BINDING(App_VMAllocationPolicyProp, 1017),
+    ZELDB_PROBE_BINDING(App_VMKeyPairs, 1018),
+    ZELDB_PROBE_BINDING(App_VMSecurityGroups, 1019),
+    ZELDB_PROBE_BINDING(App_VMInstanceTypes, 1020),
+    ZELDB_PROBE_BINDING(APP_VMToDataStores, 1021),
+}};
+// clang-format on
