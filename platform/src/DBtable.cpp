@@ -38,7 +38,9 @@ std::vector<DBtable*> DBtran::objects() const {
 
 DBtable::DBtable(const char* tableName, int options, DBtran* tran)
     : m_tran(tran != nullptr ? tran : dbstandin::defaultTransaction()),
-      m_connObject(&m_conn), m_tableName(tableName), m_options(options) {
+      m_connObject(&m_conn),
+      m_tableName(tableName),
+      m_options(options) {
   dbstandin::enter(dbstandin::Call::DBtableCreate, [&](dbstandin::Event& e) {
     e.object = this;
     e.text = tableName ? tableName : "";
