@@ -182,8 +182,11 @@ int MMSpareGroupToPatterns();
 int RKRRanVikReadiness();
 int RKRToSubClient();
 int RKRClientToClient();
+int IdxSIDBUsageHistory();
 int DlpGroupProp();
+int IdxSIDBResyncHistory();
 int DlpClientPass();
+int MMMountPathToDDBMediaAgent();
 int MMRPStoreConfig();
 int BlrPair();
 int MMRPStoreProp();
@@ -250,6 +253,7 @@ int ArchAgingRuleExtended();
 int ArchSelectiveCopy();
 int ArchGroupToApp();
 int ArchCopyToApp();
+int ArchChunkSkipped();
 int MMEntityProp();
 int ArchCopyToGlobalPolicy();
 int ArchEncKeyProvider();
@@ -261,15 +265,96 @@ int ArchMaterializeSnapshotProp();
 int ArchDeferredCatalogProp();
 int ArchCopyAppRegionMap();
 int ArchCompanyEncProperties();
+int ArchChunkSegment();
+int ArchChunkToCopy();
+int ArchChunkToVerify();
+int ArchChunkToSyncDDB();
 int ArchCopySIDBStore();
 int ArchCopyMediaRefreshProp();
 int ArchGroupMiningProp();
+int ArchFileMarkedForRecopy();
+int ArchChunkToCopyHistory();
+int ArchChunkToSyncDDBHistory();
+int ArchChunkToVerifyHistory();
+int ArchChunkToReplicate();
+int ArchJobStreamStatus();
+int ArchChunkToReplicateFirstFullOnStore();
+int ArchChunkToCopyDSA();
+int ArchChunkToVerify2();
+int ArchChunkToVerify2SegmentTable();
+int ArchChunkToSFArchFiles();
+int ArchChunkToSF();
+int ArchChunkToSFSegmentTable();
+int ArchChunkToRecoverDDB();
+int ArchChunkToRecoverDDBBatchDetails();
+int ArchChunkToRecoverDDBSegmentTable();
+int ArchChunkToRecoverDDBFailedChunks();
 int ArchAppCopyAgingRule();
 int ArchAppCopyAgingRuleExtended();
+int ArchAddToBeCopiedAfilesBatchDetails();
 int ArchSubclientCopyDDBMap();
+int ArchChunkToVerifyMPToMAMap();
 int ArchEncKeys();
+int EvLocales();
+int EvMsg();
+int EvParam();
+int EvFilterName();
+int EvFilterContent();
+int EvGuiAuditTrailInfo();
+int EvGuiAuditTrailParams();
+int EvGuiAuditOperation();
+int EvGuiAuditParameter();
+int EvGuiAuditLevel();
+int EvGuiAuditMessage();
+int EvLocaleMsgs();
+int EvLocaleMsgArgInfo();
+int EvParamTmp();
+int EvParamTmp1();
+int EvMsgTmp();
+int EvMsgCache();
+int EvCancelledOps();
+int EvMsgsToIgnoreDefault();
+int EvMsgsToIgnoreCustom();
 int HXDBfragmentationInfo();
 int HXDBIndexMaintOps();
+int ANaction();
+int ANalert();
+int ANalertaction();
+int ANalertassociation();
+int ANexceptions();
+int ANformat();
+int ANextMsg();
+int ANextParam();
+int NTcategory();
+int NTAlertType();
+int NTnotificationRule();
+int NTcriteria();
+int NTAdvisoryMsg();
+int NTAvailCriteria();
+int NTSelCriteria();
+int NTSelCriteriaParams();
+int NTnotificationGroups();
+int NTnotificationExternalGroups();
+int NTnotificationUsers();
+int NTmessageTokensForAlert();
+int NTnotificationTemplate();
+int NTnotificationAction();
+int ANalertNewAlertAssoc();
+int NTmessageFormat();
+int NTalertNodeTypeMap();
+int ANalertassociationTemp();
+int NTnotificationNonYelvaneUsers();
+int NTDurnixEventCriteria();
+int NTRuleTokenOrdering();
+int NTAlertSubScriptions();
+int NTStickyAlertsConfig();
+int NTQueryList();
+int NTNotificationQueryMapping();
+int NTQueryColumnList();
+int NTAvailCriteriaSeverity();
+int NTnotificationProp();
+int NTAlertTokenToUrlConverter();
+int ZelEvents_Response();
 int ArchGroupCopyCoreHistory();
 int ArchGroupCoreHistory();
 int JMMAPipeLineHistory();
@@ -310,6 +395,17 @@ int App_SmartFolderDynamicEnumInfo();
 int SRFiler();
 int SRInfo();
 int SRProperties();
+int App_IndexDBInfo();
+int App_IndexCheckpointInfo();
+int ArchIndexingAgedTemp();
+int ArchIndexingAged();
+int IdxDbState();
+int IdxServerLoad();
+int IdxServerMigrations();
+int IdxCacheStats();
+int DeDupPerformanaceAnomaly();
+int IdxV2AppTypes();
+int MorvaneDatastoreProp();
 int BlrPairStats();
 }  // namespace ZelDBRevision
 
@@ -491,8 +587,11 @@ const Check kTables[] = {
     &ZelDBRevision::RKRRanVikReadiness,
     &ZelDBRevision::RKRToSubClient,
     &ZelDBRevision::RKRClientToClient,
+    &ZelDBRevision::IdxSIDBUsageHistory,
     &ZelDBRevision::DlpGroupProp,
+    &ZelDBRevision::IdxSIDBResyncHistory,
     &ZelDBRevision::DlpClientPass,
+    &ZelDBRevision::MMMountPathToDDBMediaAgent,
     &ZelDBRevision::MMRPStoreConfig,
     &ZelDBRevision::BlrPair,
     &ZelDBRevision::MMRPStoreProp,
@@ -559,6 +658,7 @@ const Check kTables[] = {
     &ZelDBRevision::ArchSelectiveCopy,
     &ZelDBRevision::ArchGroupToApp,
     &ZelDBRevision::ArchCopyToApp,
+    &ZelDBRevision::ArchChunkSkipped,
     &ZelDBRevision::MMEntityProp,
     &ZelDBRevision::ArchCopyToGlobalPolicy,
     &ZelDBRevision::ArchEncKeyProvider,
@@ -570,15 +670,96 @@ const Check kTables[] = {
     &ZelDBRevision::ArchDeferredCatalogProp,
     &ZelDBRevision::ArchCopyAppRegionMap,
     &ZelDBRevision::ArchCompanyEncProperties,
+    &ZelDBRevision::ArchChunkSegment,
+    &ZelDBRevision::ArchChunkToCopy,
+    &ZelDBRevision::ArchChunkToVerify,
+    &ZelDBRevision::ArchChunkToSyncDDB,
     &ZelDBRevision::ArchCopySIDBStore,
     &ZelDBRevision::ArchCopyMediaRefreshProp,
     &ZelDBRevision::ArchGroupMiningProp,
+    &ZelDBRevision::ArchFileMarkedForRecopy,
+    &ZelDBRevision::ArchChunkToCopyHistory,
+    &ZelDBRevision::ArchChunkToSyncDDBHistory,
+    &ZelDBRevision::ArchChunkToVerifyHistory,
+    &ZelDBRevision::ArchChunkToReplicate,
+    &ZelDBRevision::ArchJobStreamStatus,
+    &ZelDBRevision::ArchChunkToReplicateFirstFullOnStore,
+    &ZelDBRevision::ArchChunkToCopyDSA,
+    &ZelDBRevision::ArchChunkToVerify2,
+    &ZelDBRevision::ArchChunkToVerify2SegmentTable,
+    &ZelDBRevision::ArchChunkToSFArchFiles,
+    &ZelDBRevision::ArchChunkToSF,
+    &ZelDBRevision::ArchChunkToSFSegmentTable,
+    &ZelDBRevision::ArchChunkToRecoverDDB,
+    &ZelDBRevision::ArchChunkToRecoverDDBBatchDetails,
+    &ZelDBRevision::ArchChunkToRecoverDDBSegmentTable,
+    &ZelDBRevision::ArchChunkToRecoverDDBFailedChunks,
     &ZelDBRevision::ArchAppCopyAgingRule,
     &ZelDBRevision::ArchAppCopyAgingRuleExtended,
+    &ZelDBRevision::ArchAddToBeCopiedAfilesBatchDetails,
     &ZelDBRevision::ArchSubclientCopyDDBMap,
+    &ZelDBRevision::ArchChunkToVerifyMPToMAMap,
     &ZelDBRevision::ArchEncKeys,
+    &ZelDBRevision::EvLocales,
+    &ZelDBRevision::EvMsg,
+    &ZelDBRevision::EvParam,
+    &ZelDBRevision::EvFilterName,
+    &ZelDBRevision::EvFilterContent,
+    &ZelDBRevision::EvGuiAuditTrailInfo,
+    &ZelDBRevision::EvGuiAuditTrailParams,
+    &ZelDBRevision::EvGuiAuditOperation,
+    &ZelDBRevision::EvGuiAuditParameter,
+    &ZelDBRevision::EvGuiAuditLevel,
+    &ZelDBRevision::EvGuiAuditMessage,
+    &ZelDBRevision::EvLocaleMsgs,
+    &ZelDBRevision::EvLocaleMsgArgInfo,
+    &ZelDBRevision::EvParamTmp,
+    &ZelDBRevision::EvParamTmp1,
+    &ZelDBRevision::EvMsgTmp,
+    &ZelDBRevision::EvMsgCache,
+    &ZelDBRevision::EvCancelledOps,
+    &ZelDBRevision::EvMsgsToIgnoreDefault,
+    &ZelDBRevision::EvMsgsToIgnoreCustom,
     &ZelDBRevision::HXDBfragmentationInfo,
     &ZelDBRevision::HXDBIndexMaintOps,
+    &ZelDBRevision::ANaction,
+    &ZelDBRevision::ANalert,
+    &ZelDBRevision::ANalertaction,
+    &ZelDBRevision::ANalertassociation,
+    &ZelDBRevision::ANexceptions,
+    &ZelDBRevision::ANformat,
+    &ZelDBRevision::ANextMsg,
+    &ZelDBRevision::ANextParam,
+    &ZelDBRevision::NTcategory,
+    &ZelDBRevision::NTAlertType,
+    &ZelDBRevision::NTnotificationRule,
+    &ZelDBRevision::NTcriteria,
+    &ZelDBRevision::NTAdvisoryMsg,
+    &ZelDBRevision::NTAvailCriteria,
+    &ZelDBRevision::NTSelCriteria,
+    &ZelDBRevision::NTSelCriteriaParams,
+    &ZelDBRevision::NTnotificationGroups,
+    &ZelDBRevision::NTnotificationExternalGroups,
+    &ZelDBRevision::NTnotificationUsers,
+    &ZelDBRevision::NTmessageTokensForAlert,
+    &ZelDBRevision::NTnotificationTemplate,
+    &ZelDBRevision::NTnotificationAction,
+    &ZelDBRevision::ANalertNewAlertAssoc,
+    &ZelDBRevision::NTmessageFormat,
+    &ZelDBRevision::NTalertNodeTypeMap,
+    &ZelDBRevision::ANalertassociationTemp,
+    &ZelDBRevision::NTnotificationNonYelvaneUsers,
+    &ZelDBRevision::NTDurnixEventCriteria,
+    &ZelDBRevision::NTRuleTokenOrdering,
+    &ZelDBRevision::NTAlertSubScriptions,
+    &ZelDBRevision::NTStickyAlertsConfig,
+    &ZelDBRevision::NTQueryList,
+    &ZelDBRevision::NTNotificationQueryMapping,
+    &ZelDBRevision::NTQueryColumnList,
+    &ZelDBRevision::NTAvailCriteriaSeverity,
+    &ZelDBRevision::NTnotificationProp,
+    &ZelDBRevision::NTAlertTokenToUrlConverter,
+    &ZelDBRevision::ZelEvents_Response,
     &ZelDBRevision::ArchGroupCopyCoreHistory,
     &ZelDBRevision::ArchGroupCoreHistory,
     &ZelDBRevision::JMMAPipeLineHistory,
@@ -619,6 +800,17 @@ const Check kTables[] = {
     &ZelDBRevision::SRFiler,
     &ZelDBRevision::SRInfo,
     &ZelDBRevision::SRProperties,
+    &ZelDBRevision::App_IndexDBInfo,
+    &ZelDBRevision::App_IndexCheckpointInfo,
+    &ZelDBRevision::ArchIndexingAgedTemp,
+    &ZelDBRevision::ArchIndexingAged,
+    &ZelDBRevision::IdxDbState,
+    &ZelDBRevision::IdxServerLoad,
+    &ZelDBRevision::IdxServerMigrations,
+    &ZelDBRevision::IdxCacheStats,
+    &ZelDBRevision::DeDupPerformanaceAnomaly,
+    &ZelDBRevision::IdxV2AppTypes,
+    &ZelDBRevision::MorvaneDatastoreProp,
     &ZelDBRevision::BlrPairStats,
 };
 

@@ -1,4 +1,4 @@
-// Generated from schema/ (subsystems 6 to 31) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 6 to 14) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The platform's per-table code: destructor, revision check, bind preparation and the
 // storage of the typed row description's statics.
@@ -108,28 +108,44 @@
 #include "Db/Tbl/App_DistributedStorageProp"
 #include "Db/Tbl/MMSDSStoragePool"
 #include "Db/Tbl/MMMountPathToDistributedStorage"
-#include "Db/Tbl/QRJobVolumeHistory"
-#include "Db/Tbl/QRDevice"
-#include "Db/Tbl/QRPhysicalVolume"
-#include "Db/Tbl/QRPhysicalDevice"
-#include "Db/Tbl/QREVHistoryName"
-#include "Db/Tbl/QRSnapEngineInfo"
-#include "Db/Tbl/QRVolSnapParams"
-#include "Db/Tbl/QRMountPoint"
-#include "Db/Tbl/QRScratchPool"
-#include "Db/Tbl/QRPolicy"
-#include "Db/Tbl/QRScratchVolume"
-#include "Db/Tbl/QRVolume"
-#include "Db/Tbl/QRApplicationDirs"
-#include "Db/Tbl/QRFile"
-#include "Db/Tbl/QRUserApplicationDef"
-#include "Db/Tbl/QRSubclientQRVolumes"
-#include "Db/Tbl/QRFLRApplication"
-#include "Db/Tbl/QRFLRConsistencyPoint"
-#include "Db/Tbl/QRFLRSnapshot"
-#include "Db/Tbl/QRFLRSnapPair"
-#include "Db/Tbl/QRFLRSnapMountPoint"
-#include "Db/Tbl/QRFLRSnapNetworkShare"
+#include "Db/Tbl/IdxSIDBUsageHistory"
+#include "Db/Tbl/IdxSIDBResyncHistory"
+#include "Db/Tbl/MMMountPathToDDBMediaAgent"
+#include "Db/Tbl/DeDupPerformanaceAnomaly"
+#include "Db/Tbl/App_IndexDBInfo"
+#include "Db/Tbl/App_IndexCheckpointInfo"
+#include "Db/Tbl/archIndexingAgedTemp"
+#include "Db/Tbl/archIndexingAged"
+#include "Db/Tbl/IdxDbState"
+#include "Db/Tbl/IdxServerLoad"
+#include "Db/Tbl/IdxServerMigrations"
+#include "Db/Tbl/IdxCacheStats"
+#include "Db/Tbl/IdxV2AppTypes"
+#include "Db/Tbl/MorvaneDatastoreProp"
+#include "Db/Tbl/archChunkToCopy"
+#include "Db/Tbl/archChunkToCopyHistory"
+#include "Db/Tbl/archChunkSegment"
+#include "Db/Tbl/archChunkToCopyDSA"
+#include "Db/Tbl/archAddToBeCopiedAfilesBatchDetails"
+#include "Db/Tbl/archChunkToVerify"
+#include "Db/Tbl/archChunkToVerifyHistory"
+#include "Db/Tbl/archChunkToVerifyMPToMAMap"
+#include "Db/Tbl/archChunkSkipped"
+#include "Db/Tbl/archFileMarkedForRecopy"
+#include "Db/Tbl/archChunkToSyncDDB"
+#include "Db/Tbl/archChunkToSyncDDBHistory"
+#include "Db/Tbl/ArchChunkToReplicate"
+#include "Db/Tbl/ArchChunkToVerify2"
+#include "Db/Tbl/ArchChunkToSF"
+#include "Db/Tbl/archChunkToReplicateFirstFullOnStore"
+#include "Db/Tbl/ArchJobStreamStatus"
+#include "Db/Tbl/archChunkToVerify2SegmentTable"
+#include "Db/Tbl/ArchChunkToSFSegmentTable"
+#include "Db/Tbl/ArchChunkToSFArchFiles"
+#include "Db/Tbl/ArchChunkToRecoverDDB"
+#include "Db/Tbl/archChunkToRecoverDDBBatchDetails"
+#include "Db/Tbl/ArchChunkToRecoverDDBSegmentTable"
+#include "Db/Tbl/ArchChunkToRecoverDDBFailedChunks"
 
 DBPLATFORM_TABLE(APP_ScReplicationPair)
 DBPLATFORM_TABLE(APP_RefCopyRefTime)
@@ -234,25 +250,41 @@ DBPLATFORM_TABLE(App_DistributedStorage)
 DBPLATFORM_TABLE(App_DistributedStorageProp)
 DBPLATFORM_TABLE(MMSDSStoragePool)
 DBPLATFORM_TABLE(MMMountPathToDistributedStorage)
-DBPLATFORM_BINDING(QRJobVolumeHistory)
-DBPLATFORM_BINDING(QRDevice)
-DBPLATFORM_BINDING(QRPhysicalVolume)
-DBPLATFORM_BINDING(QRPhysicalDevice)
-DBPLATFORM_BINDING(QREVHistoryName)
-DBPLATFORM_BINDING(QRSnapEngineInfo)
-DBPLATFORM_BINDING(QRVolSnapParams)
-DBPLATFORM_BINDING(QRMountPoint)
-DBPLATFORM_BINDING(QRScratchPool)
-DBPLATFORM_BINDING(QRPolicy)
-DBPLATFORM_BINDING(QRScratchVolume)
-DBPLATFORM_BINDING(QRVolume)
-DBPLATFORM_BINDING(QRApplicationDirs)
-DBPLATFORM_BINDING(QRFile)
-DBPLATFORM_BINDING(QRUserApplicationDef)
-DBPLATFORM_BINDING(QRSubclientQRVolumes)
-DBPLATFORM_BINDING(QRFLRApplication)
-DBPLATFORM_BINDING(QRFLRConsistencyPoint)
-DBPLATFORM_BINDING(QRFLRSnapshot)
-DBPLATFORM_BINDING(QRFLRSnapPair)
-DBPLATFORM_BINDING(QRFLRSnapMountPoint)
-DBPLATFORM_BINDING(QRFLRSnapNetworkShare)
+DBPLATFORM_TABLE(IdxSIDBUsageHistory)
+DBPLATFORM_TABLE(IdxSIDBResyncHistory)
+DBPLATFORM_TABLE(MMMountPathToDDBMediaAgent)
+DBPLATFORM_TABLE(DeDupPerformanaceAnomaly)
+DBPLATFORM_TABLE(App_IndexDBInfo)
+DBPLATFORM_TABLE(App_IndexCheckpointInfo)
+DBPLATFORM_TABLE(ArchIndexingAgedTemp)
+DBPLATFORM_TABLE(ArchIndexingAged)
+DBPLATFORM_TABLE(IdxDbState)
+DBPLATFORM_TABLE(IdxServerLoad)
+DBPLATFORM_TABLE(IdxServerMigrations)
+DBPLATFORM_TABLE(IdxCacheStats)
+DBPLATFORM_TABLE(IdxV2AppTypes)
+DBPLATFORM_TABLE(MorvaneDatastoreProp)
+DBPLATFORM_TABLE(ArchChunkToCopy)
+DBPLATFORM_TABLE(ArchChunkToCopyHistory)
+DBPLATFORM_TABLE(ArchChunkSegment)
+DBPLATFORM_TABLE(ArchChunkToCopyDSA)
+DBPLATFORM_TABLE(ArchAddToBeCopiedAfilesBatchDetails)
+DBPLATFORM_TABLE(ArchChunkToVerify)
+DBPLATFORM_TABLE(ArchChunkToVerifyHistory)
+DBPLATFORM_TABLE(ArchChunkToVerifyMPToMAMap)
+DBPLATFORM_TABLE(ArchChunkSkipped)
+DBPLATFORM_TABLE(ArchFileMarkedForRecopy)
+DBPLATFORM_TABLE(ArchChunkToSyncDDB)
+DBPLATFORM_TABLE(ArchChunkToSyncDDBHistory)
+DBPLATFORM_TABLE(ArchChunkToReplicate)
+DBPLATFORM_TABLE(ArchChunkToVerify2)
+DBPLATFORM_TABLE(ArchChunkToSF)
+DBPLATFORM_TABLE(ArchChunkToReplicateFirstFullOnStore)
+DBPLATFORM_TABLE(ArchJobStreamStatus)
+DBPLATFORM_TABLE(ArchChunkToVerify2SegmentTable)
+DBPLATFORM_TABLE(ArchChunkToSFSegmentTable)
+DBPLATFORM_TABLE(ArchChunkToSFArchFiles)
+DBPLATFORM_TABLE(ArchChunkToRecoverDDB)
+DBPLATFORM_TABLE(ArchChunkToRecoverDDBBatchDetails)
+DBPLATFORM_TABLE(ArchChunkToRecoverDDBSegmentTable)
+DBPLATFORM_TABLE(ArchChunkToRecoverDDBFailedChunks)

@@ -1,4 +1,4 @@
-// Generated from schema/ (subsystems 6 to 31) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 6 to 14) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The revision check of each of these tables, for dbChkRevTbl.
 
@@ -107,28 +107,44 @@
 #include "Db/Tbl/App_DistributedStorageProp"
 #include "Db/Tbl/MMSDSStoragePool"
 #include "Db/Tbl/MMMountPathToDistributedStorage"
-#include "Db/Tbl/QRJobVolumeHistory"
-#include "Db/Tbl/QRDevice"
-#include "Db/Tbl/QRPhysicalVolume"
-#include "Db/Tbl/QRPhysicalDevice"
-#include "Db/Tbl/QREVHistoryName"
-#include "Db/Tbl/QRSnapEngineInfo"
-#include "Db/Tbl/QRVolSnapParams"
-#include "Db/Tbl/QRMountPoint"
-#include "Db/Tbl/QRScratchPool"
-#include "Db/Tbl/QRPolicy"
-#include "Db/Tbl/QRScratchVolume"
-#include "Db/Tbl/QRVolume"
-#include "Db/Tbl/QRApplicationDirs"
-#include "Db/Tbl/QRFile"
-#include "Db/Tbl/QRUserApplicationDef"
-#include "Db/Tbl/QRSubclientQRVolumes"
-#include "Db/Tbl/QRFLRApplication"
-#include "Db/Tbl/QRFLRConsistencyPoint"
-#include "Db/Tbl/QRFLRSnapshot"
-#include "Db/Tbl/QRFLRSnapPair"
-#include "Db/Tbl/QRFLRSnapMountPoint"
-#include "Db/Tbl/QRFLRSnapNetworkShare"
+#include "Db/Tbl/IdxSIDBUsageHistory"
+#include "Db/Tbl/IdxSIDBResyncHistory"
+#include "Db/Tbl/MMMountPathToDDBMediaAgent"
+#include "Db/Tbl/DeDupPerformanaceAnomaly"
+#include "Db/Tbl/App_IndexDBInfo"
+#include "Db/Tbl/App_IndexCheckpointInfo"
+#include "Db/Tbl/archIndexingAgedTemp"
+#include "Db/Tbl/archIndexingAged"
+#include "Db/Tbl/IdxDbState"
+#include "Db/Tbl/IdxServerLoad"
+#include "Db/Tbl/IdxServerMigrations"
+#include "Db/Tbl/IdxCacheStats"
+#include "Db/Tbl/IdxV2AppTypes"
+#include "Db/Tbl/MorvaneDatastoreProp"
+#include "Db/Tbl/archChunkToCopy"
+#include "Db/Tbl/archChunkToCopyHistory"
+#include "Db/Tbl/archChunkSegment"
+#include "Db/Tbl/archChunkToCopyDSA"
+#include "Db/Tbl/archAddToBeCopiedAfilesBatchDetails"
+#include "Db/Tbl/archChunkToVerify"
+#include "Db/Tbl/archChunkToVerifyHistory"
+#include "Db/Tbl/archChunkToVerifyMPToMAMap"
+#include "Db/Tbl/archChunkSkipped"
+#include "Db/Tbl/archFileMarkedForRecopy"
+#include "Db/Tbl/archChunkToSyncDDB"
+#include "Db/Tbl/archChunkToSyncDDBHistory"
+#include "Db/Tbl/ArchChunkToReplicate"
+#include "Db/Tbl/ArchChunkToVerify2"
+#include "Db/Tbl/ArchChunkToSF"
+#include "Db/Tbl/archChunkToReplicateFirstFullOnStore"
+#include "Db/Tbl/ArchJobStreamStatus"
+#include "Db/Tbl/archChunkToVerify2SegmentTable"
+#include "Db/Tbl/ArchChunkToSFSegmentTable"
+#include "Db/Tbl/ArchChunkToSFArchFiles"
+#include "Db/Tbl/ArchChunkToRecoverDDB"
+#include "Db/Tbl/archChunkToRecoverDDBBatchDetails"
+#include "Db/Tbl/ArchChunkToRecoverDDBSegmentTable"
+#include "Db/Tbl/ArchChunkToRecoverDDBFailedChunks"
 
 namespace ZelDBRevision {
 int APP_ScReplicationPair() { return ZelDBCheckRevision<::APP_ScReplicationPair>(); }
@@ -240,26 +256,54 @@ int MMSDSStoragePool() { return ZelDBCheckRevision<::MMSDSStoragePool>(); }
 int MMMountPathToDistributedStorage() {
   return ZelDBCheckRevision<::MMMountPathToDistributedStorage>();
 }
-int QRJobVolumeHistory() { return ZelDBCheckRevision<::QRJobVolumeHistory>(); }
-int QRDevice() { return ZelDBCheckRevision<::QRDevice>(); }
-int QRPhysicalVolume() { return ZelDBCheckRevision<::QRPhysicalVolume>(); }
-int QRPhysicalDevice() { return ZelDBCheckRevision<::QRPhysicalDevice>(); }
-int QREVHistoryName() { return ZelDBCheckRevision<::QREVHistoryName>(); }
-int QRSnapEngineInfo() { return ZelDBCheckRevision<::QRSnapEngineInfo>(); }
-int QRVolSnapParams() { return ZelDBCheckRevision<::QRVolSnapParams>(); }
-int QRMountPoint() { return ZelDBCheckRevision<::QRMountPoint>(); }
-int QRScratchPool() { return ZelDBCheckRevision<::QRScratchPool>(); }
-int QRPolicy() { return ZelDBCheckRevision<::QRPolicy>(); }
-int QRScratchVolume() { return ZelDBCheckRevision<::QRScratchVolume>(); }
-int QRVolume() { return ZelDBCheckRevision<::QRVolume>(); }
-int QRApplicationDirs() { return ZelDBCheckRevision<::QRApplicationDirs>(); }
-int QRFile() { return ZelDBCheckRevision<::QRFile>(); }
-int QRUserApplicationDef() { return ZelDBCheckRevision<::QRUserApplicationDef>(); }
-int QRSubclientQRVolumes() { return ZelDBCheckRevision<::QRSubclientQRVolumes>(); }
-int QRFLRApplication() { return ZelDBCheckRevision<::QRFLRApplication>(); }
-int QRFLRConsistencyPoint() { return ZelDBCheckRevision<::QRFLRConsistencyPoint>(); }
-int QRFLRSnapshot() { return ZelDBCheckRevision<::QRFLRSnapshot>(); }
-int QRFLRSnapPair() { return ZelDBCheckRevision<::QRFLRSnapPair>(); }
-int QRFLRSnapMountPoint() { return ZelDBCheckRevision<::QRFLRSnapMountPoint>(); }
-int QRFLRSnapNetworkShare() { return ZelDBCheckRevision<::QRFLRSnapNetworkShare>(); }
+int IdxSIDBUsageHistory() { return ZelDBCheckRevision<::IdxSIDBUsageHistory>(); }
+int IdxSIDBResyncHistory() { return ZelDBCheckRevision<::IdxSIDBResyncHistory>(); }
+int MMMountPathToDDBMediaAgent() { return ZelDBCheckRevision<::MMMountPathToDDBMediaAgent>(); }
+int DeDupPerformanaceAnomaly() { return ZelDBCheckRevision<::DeDupPerformanaceAnomaly>(); }
+int App_IndexDBInfo() { return ZelDBCheckRevision<::App_IndexDBInfo>(); }
+int App_IndexCheckpointInfo() { return ZelDBCheckRevision<::App_IndexCheckpointInfo>(); }
+int ArchIndexingAgedTemp() { return ZelDBCheckRevision<::ArchIndexingAgedTemp>(); }
+int ArchIndexingAged() { return ZelDBCheckRevision<::ArchIndexingAged>(); }
+int IdxDbState() { return ZelDBCheckRevision<::IdxDbState>(); }
+int IdxServerLoad() { return ZelDBCheckRevision<::IdxServerLoad>(); }
+int IdxServerMigrations() { return ZelDBCheckRevision<::IdxServerMigrations>(); }
+int IdxCacheStats() { return ZelDBCheckRevision<::IdxCacheStats>(); }
+int IdxV2AppTypes() { return ZelDBCheckRevision<::IdxV2AppTypes>(); }
+int MorvaneDatastoreProp() { return ZelDBCheckRevision<::MorvaneDatastoreProp>(); }
+int ArchChunkToCopy() { return ZelDBCheckRevision<::ArchChunkToCopy>(); }
+int ArchChunkToCopyHistory() { return ZelDBCheckRevision<::ArchChunkToCopyHistory>(); }
+int ArchChunkSegment() { return ZelDBCheckRevision<::ArchChunkSegment>(); }
+int ArchChunkToCopyDSA() { return ZelDBCheckRevision<::ArchChunkToCopyDSA>(); }
+int ArchAddToBeCopiedAfilesBatchDetails() {
+  return ZelDBCheckRevision<::ArchAddToBeCopiedAfilesBatchDetails>();
+}
+int ArchChunkToVerify() { return ZelDBCheckRevision<::ArchChunkToVerify>(); }
+int ArchChunkToVerifyHistory() { return ZelDBCheckRevision<::ArchChunkToVerifyHistory>(); }
+int ArchChunkToVerifyMPToMAMap() { return ZelDBCheckRevision<::ArchChunkToVerifyMPToMAMap>(); }
+int ArchChunkSkipped() { return ZelDBCheckRevision<::ArchChunkSkipped>(); }
+int ArchFileMarkedForRecopy() { return ZelDBCheckRevision<::ArchFileMarkedForRecopy>(); }
+int ArchChunkToSyncDDB() { return ZelDBCheckRevision<::ArchChunkToSyncDDB>(); }
+int ArchChunkToSyncDDBHistory() { return ZelDBCheckRevision<::ArchChunkToSyncDDBHistory>(); }
+int ArchChunkToReplicate() { return ZelDBCheckRevision<::ArchChunkToReplicate>(); }
+int ArchChunkToVerify2() { return ZelDBCheckRevision<::ArchChunkToVerify2>(); }
+int ArchChunkToSF() { return ZelDBCheckRevision<::ArchChunkToSF>(); }
+int ArchChunkToReplicateFirstFullOnStore() {
+  return ZelDBCheckRevision<::ArchChunkToReplicateFirstFullOnStore>();
+}
+int ArchJobStreamStatus() { return ZelDBCheckRevision<::ArchJobStreamStatus>(); }
+int ArchChunkToVerify2SegmentTable() {
+  return ZelDBCheckRevision<::ArchChunkToVerify2SegmentTable>();
+}
+int ArchChunkToSFSegmentTable() { return ZelDBCheckRevision<::ArchChunkToSFSegmentTable>(); }
+int ArchChunkToSFArchFiles() { return ZelDBCheckRevision<::ArchChunkToSFArchFiles>(); }
+int ArchChunkToRecoverDDB() { return ZelDBCheckRevision<::ArchChunkToRecoverDDB>(); }
+int ArchChunkToRecoverDDBBatchDetails() {
+  return ZelDBCheckRevision<::ArchChunkToRecoverDDBBatchDetails>();
+}
+int ArchChunkToRecoverDDBSegmentTable() {
+  return ZelDBCheckRevision<::ArchChunkToRecoverDDBSegmentTable>();
+}
+int ArchChunkToRecoverDDBFailedChunks() {
+  return ZelDBCheckRevision<::ArchChunkToRecoverDDBFailedChunks>();
+}
 }  // namespace ZelDBRevision

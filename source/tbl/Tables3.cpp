@@ -1,9 +1,89 @@
-// Generated from schema/ (subsystems 32 to 33) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 17 to 33) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The revision check of each of these tables, for dbChkRevTbl.
 
 #include "ZelDBRevisionCheck.h"
 
+#include "Db/Tbl/evMsg"
+#include "Db/Tbl/evParam"
+#include "Db/Tbl/evMsgTmp"
+#include "Db/Tbl/evParamTmp"
+#include "Db/Tbl/evParamTmp1"
+#include "Db/Tbl/evLocales"
+#include "Db/Tbl/EvLocaleMsgs"
+#include "Db/Tbl/EvLocaleMsgArgInfo"
+#include "Db/Tbl/EvMsgCache"
+#include "Db/Tbl/evFilterName"
+#include "Db/Tbl/evFilterContent"
+#include "Db/Tbl/EvMsgsToIgnoreDefault"
+#include "Db/Tbl/EvMsgsToIgnoreCustom"
+#include "Db/Tbl/EvCancelledOps"
+#include "Db/Tbl/ZelEvents_Response"
+#include "Db/Tbl/EvGuiAuditTrailInfo"
+#include "Db/Tbl/EvGuiAuditTrailParams"
+#include "Db/Tbl/EvGuiAuditOperation"
+#include "Db/Tbl/EvGuiAuditParameter"
+#include "Db/Tbl/EvGuiAuditLevel"
+#include "Db/Tbl/EvGuiAuditMessage"
+#include "Db/Tbl/ANalert"
+#include "Db/Tbl/ANaction"
+#include "Db/Tbl/ANalertaction"
+#include "Db/Tbl/ANexceptions"
+#include "Db/Tbl/ANextMsg"
+#include "Db/Tbl/ANextParam"
+#include "Db/Tbl/ANformat"
+#include "Db/Tbl/ANalertassociation"
+#include "Db/Tbl/ANalertassociationTemp"
+#include "Db/Tbl/ANalertNewAlertAssoc"
+#include "Db/Tbl/NTcategory"
+#include "Db/Tbl/NTAlertType"
+#include "Db/Tbl/NTcriteria"
+#include "Db/Tbl/NTAvailCriteria"
+#include "Db/Tbl/NTAvailCriteriaSeverity"
+#include "Db/Tbl/NTalertNodeTypeMap"
+#include "Db/Tbl/NTAdvisoryMsg"
+#include "Db/Tbl/NTnotificationRule"
+#include "Db/Tbl/NTSelCriteria"
+#include "Db/Tbl/NTSelCriteriaParams"
+#include "Db/Tbl/NTnotificationProp"
+#include "Db/Tbl/NTDurnixEventCriteria"
+#include "Db/Tbl/NTStickyAlertsConfig"
+#include "Db/Tbl/NTnotificationUsers"
+#include "Db/Tbl/NTnotificationGroups"
+#include "Db/Tbl/NTnotificationExternalGroups"
+#include "Db/Tbl/NTnotificationNonYelvaneUsers"
+#include "Db/Tbl/NTAlertSubScriptions"
+#include "Db/Tbl/NTmessageFormat"
+#include "Db/Tbl/NTRuleTokenOrdering"
+#include "Db/Tbl/NTnotificationAction"
+#include "Db/Tbl/NTnotificationTemplate"
+#include "Db/Tbl/NTmessageTokensForAlert"
+#include "Db/Tbl/NTAlertTokenToUrlConverter"
+#include "Db/Tbl/NTQueryList"
+#include "Db/Tbl/NTNotificationQueryMapping"
+#include "Db/Tbl/NTQueryColumnList"
+#include "Db/Tbl/QRJobVolumeHistory"
+#include "Db/Tbl/QRDevice"
+#include "Db/Tbl/QRPhysicalVolume"
+#include "Db/Tbl/QRPhysicalDevice"
+#include "Db/Tbl/QREVHistoryName"
+#include "Db/Tbl/QRSnapEngineInfo"
+#include "Db/Tbl/QRVolSnapParams"
+#include "Db/Tbl/QRMountPoint"
+#include "Db/Tbl/QRScratchPool"
+#include "Db/Tbl/QRPolicy"
+#include "Db/Tbl/QRScratchVolume"
+#include "Db/Tbl/QRVolume"
+#include "Db/Tbl/QRApplicationDirs"
+#include "Db/Tbl/QRFile"
+#include "Db/Tbl/QRUserApplicationDef"
+#include "Db/Tbl/QRSubclientQRVolumes"
+#include "Db/Tbl/QRFLRApplication"
+#include "Db/Tbl/QRFLRConsistencyPoint"
+#include "Db/Tbl/QRFLRSnapshot"
+#include "Db/Tbl/QRFLRSnapPair"
+#include "Db/Tbl/QRFLRSnapMountPoint"
+#include "Db/Tbl/QRFLRSnapNetworkShare"
 #include "Db/Tbl/MMRPStoreConfig"
 #include "Db/Tbl/BlrPair"
 #include "Db/Tbl/MMRPStoreProp"
@@ -47,6 +127,88 @@
 #include "Db/Tbl/APP_VMToDataStores"
 
 namespace ZelDBRevision {
+int EvMsg() { return ZelDBCheckRevision<::EvMsg>(); }
+int EvParam() { return ZelDBCheckRevision<::EvParam>(); }
+int EvMsgTmp() { return ZelDBCheckRevision<::EvMsgTmp>(); }
+int EvParamTmp() { return ZelDBCheckRevision<::EvParamTmp>(); }
+int EvParamTmp1() { return ZelDBCheckRevision<::EvParamTmp1>(); }
+int EvLocales() { return ZelDBCheckRevision<::EvLocales>(); }
+int EvLocaleMsgs() { return ZelDBCheckRevision<::EvLocaleMsgs>(); }
+int EvLocaleMsgArgInfo() { return ZelDBCheckRevision<::EvLocaleMsgArgInfo>(); }
+int EvMsgCache() { return ZelDBCheckRevision<::EvMsgCache>(); }
+int EvFilterName() { return ZelDBCheckRevision<::EvFilterName>(); }
+int EvFilterContent() { return ZelDBCheckRevision<::EvFilterContent>(); }
+int EvMsgsToIgnoreDefault() { return ZelDBCheckRevision<::EvMsgsToIgnoreDefault>(); }
+int EvMsgsToIgnoreCustom() { return ZelDBCheckRevision<::EvMsgsToIgnoreCustom>(); }
+int EvCancelledOps() { return ZelDBCheckRevision<::EvCancelledOps>(); }
+int ZelEvents_Response() { return ZelDBCheckRevision<::ZelEvents_Response>(); }
+int EvGuiAuditTrailInfo() { return ZelDBCheckRevision<::EvGuiAuditTrailInfo>(); }
+int EvGuiAuditTrailParams() { return ZelDBCheckRevision<::EvGuiAuditTrailParams>(); }
+int EvGuiAuditOperation() { return ZelDBCheckRevision<::EvGuiAuditOperation>(); }
+int EvGuiAuditParameter() { return ZelDBCheckRevision<::EvGuiAuditParameter>(); }
+int EvGuiAuditLevel() { return ZelDBCheckRevision<::EvGuiAuditLevel>(); }
+int EvGuiAuditMessage() { return ZelDBCheckRevision<::EvGuiAuditMessage>(); }
+int ANalert() { return ZelDBCheckRevision<::ANalert>(); }
+int ANaction() { return ZelDBCheckRevision<::ANaction>(); }
+int ANalertaction() { return ZelDBCheckRevision<::ANalertaction>(); }
+int ANexceptions() { return ZelDBCheckRevision<::ANexceptions>(); }
+int ANextMsg() { return ZelDBCheckRevision<::ANextMsg>(); }
+int ANextParam() { return ZelDBCheckRevision<::ANextParam>(); }
+int ANformat() { return ZelDBCheckRevision<::ANformat>(); }
+int ANalertassociation() { return ZelDBCheckRevision<::ANalertassociation>(); }
+int ANalertassociationTemp() { return ZelDBCheckRevision<::ANalertassociationTemp>(); }
+int ANalertNewAlertAssoc() { return ZelDBCheckRevision<::ANalertNewAlertAssoc>(); }
+int NTcategory() { return ZelDBCheckRevision<::NTcategory>(); }
+int NTAlertType() { return ZelDBCheckRevision<::NTAlertType>(); }
+int NTcriteria() { return ZelDBCheckRevision<::NTcriteria>(); }
+int NTAvailCriteria() { return ZelDBCheckRevision<::NTAvailCriteria>(); }
+int NTAvailCriteriaSeverity() { return ZelDBCheckRevision<::NTAvailCriteriaSeverity>(); }
+int NTalertNodeTypeMap() { return ZelDBCheckRevision<::NTalertNodeTypeMap>(); }
+int NTAdvisoryMsg() { return ZelDBCheckRevision<::NTAdvisoryMsg>(); }
+int NTnotificationRule() { return ZelDBCheckRevision<::NTnotificationRule>(); }
+int NTSelCriteria() { return ZelDBCheckRevision<::NTSelCriteria>(); }
+int NTSelCriteriaParams() { return ZelDBCheckRevision<::NTSelCriteriaParams>(); }
+int NTnotificationProp() { return ZelDBCheckRevision<::NTnotificationProp>(); }
+int NTDurnixEventCriteria() { return ZelDBCheckRevision<::NTDurnixEventCriteria>(); }
+int NTStickyAlertsConfig() { return ZelDBCheckRevision<::NTStickyAlertsConfig>(); }
+int NTnotificationUsers() { return ZelDBCheckRevision<::NTnotificationUsers>(); }
+int NTnotificationGroups() { return ZelDBCheckRevision<::NTnotificationGroups>(); }
+int NTnotificationExternalGroups() { return ZelDBCheckRevision<::NTnotificationExternalGroups>(); }
+int NTnotificationNonYelvaneUsers() {
+  return ZelDBCheckRevision<::NTnotificationNonYelvaneUsers>();
+}
+int NTAlertSubScriptions() { return ZelDBCheckRevision<::NTAlertSubScriptions>(); }
+int NTmessageFormat() { return ZelDBCheckRevision<::NTmessageFormat>(); }
+int NTRuleTokenOrdering() { return ZelDBCheckRevision<::NTRuleTokenOrdering>(); }
+int NTnotificationAction() { return ZelDBCheckRevision<::NTnotificationAction>(); }
+int NTnotificationTemplate() { return ZelDBCheckRevision<::NTnotificationTemplate>(); }
+int NTmessageTokensForAlert() { return ZelDBCheckRevision<::NTmessageTokensForAlert>(); }
+int NTAlertTokenToUrlConverter() { return ZelDBCheckRevision<::NTAlertTokenToUrlConverter>(); }
+int NTQueryList() { return ZelDBCheckRevision<::NTQueryList>(); }
+int NTNotificationQueryMapping() { return ZelDBCheckRevision<::NTNotificationQueryMapping>(); }
+int NTQueryColumnList() { return ZelDBCheckRevision<::NTQueryColumnList>(); }
+int QRJobVolumeHistory() { return ZelDBCheckRevision<::QRJobVolumeHistory>(); }
+int QRDevice() { return ZelDBCheckRevision<::QRDevice>(); }
+int QRPhysicalVolume() { return ZelDBCheckRevision<::QRPhysicalVolume>(); }
+int QRPhysicalDevice() { return ZelDBCheckRevision<::QRPhysicalDevice>(); }
+int QREVHistoryName() { return ZelDBCheckRevision<::QREVHistoryName>(); }
+int QRSnapEngineInfo() { return ZelDBCheckRevision<::QRSnapEngineInfo>(); }
+int QRVolSnapParams() { return ZelDBCheckRevision<::QRVolSnapParams>(); }
+int QRMountPoint() { return ZelDBCheckRevision<::QRMountPoint>(); }
+int QRScratchPool() { return ZelDBCheckRevision<::QRScratchPool>(); }
+int QRPolicy() { return ZelDBCheckRevision<::QRPolicy>(); }
+int QRScratchVolume() { return ZelDBCheckRevision<::QRScratchVolume>(); }
+int QRVolume() { return ZelDBCheckRevision<::QRVolume>(); }
+int QRApplicationDirs() { return ZelDBCheckRevision<::QRApplicationDirs>(); }
+int QRFile() { return ZelDBCheckRevision<::QRFile>(); }
+int QRUserApplicationDef() { return ZelDBCheckRevision<::QRUserApplicationDef>(); }
+int QRSubclientQRVolumes() { return ZelDBCheckRevision<::QRSubclientQRVolumes>(); }
+int QRFLRApplication() { return ZelDBCheckRevision<::QRFLRApplication>(); }
+int QRFLRConsistencyPoint() { return ZelDBCheckRevision<::QRFLRConsistencyPoint>(); }
+int QRFLRSnapshot() { return ZelDBCheckRevision<::QRFLRSnapshot>(); }
+int QRFLRSnapPair() { return ZelDBCheckRevision<::QRFLRSnapPair>(); }
+int QRFLRSnapMountPoint() { return ZelDBCheckRevision<::QRFLRSnapMountPoint>(); }
+int QRFLRSnapNetworkShare() { return ZelDBCheckRevision<::QRFLRSnapNetworkShare>(); }
 int MMRPStoreConfig() { return ZelDBCheckRevision<::MMRPStoreConfig>(); }
 int BlrPair() { return ZelDBCheckRevision<::BlrPair>(); }
 int MMRPStoreProp() { return ZelDBCheckRevision<::MMRPStoreProp>(); }
