@@ -41,6 +41,7 @@ int APP_ScFilterFileTemp();
 int APP_SubClientTblsp();
 int APP_ScTblspFiles();
 int APP_ScReplicationPair();
+int APP_OpWindowRule();
 int SchedTimeZone();
 int SchedTimeZoneRegion();
 int SchedTimeZoneToRegion();
@@ -64,38 +65,73 @@ int AddInSessionInfo();
 int App_AppTypeGroups();
 int APP_MailBoxDelegates();
 int APP_MailBoxUsages();
+int APP_Firewall();
+int APP_FWPortRange();
 int APP_RKP_prop();
 int APP_VMToPMMap();
+int App_FWOutGoingRoutes();
+int App_FirewallOptions();
+int APP_NetworkThrottle();
+int APP_NetworkThrottleOptions();
 int APP_RegistryStaticInfo();
 int App_Client_SkipInstall();
 int App_Sites();
+int APP_MobilePolicy();
+int APP_MobilePolicyProp();
 int App_Tokens();
 int APP_CredProps();
 int APP_CredPropsAppAssoc();
 int APP_Snmp();
+int APP_JobErrorDecisionRule();
 int APP_RefCopyRefTime();
 int APP_AdvanceKeyInfo();
+int App_FWTrivialConfig();
 int APP_AdvanceSettings();
+int APP_FirewallTPPM();
+int App_ClientCerts();
+int App_CACerts();
 int APP_RegisterClient();
 int APP_RanVikInfo();
 int APP_AdvanceSettingsEx();
 int App_KorlinDriveAssociation();
 int App_ModelClientGroupAssociation();
 int APP_BLAuthorizationCode();
+int APP_FirewallTopology();
+int APP_FirewallTopologyAssoc();
+int App_FirewallSecurity();
+int APP_FirewallVpnClient();
+int APP_FirewallVpnRouter();
+int APP_SmartTopologyClientAssoc();
+int APP_FirewallRemoteAccess();
 int APP_FSDM_Worklist();
+int APP_VpnConnections();
 int APP_InstanceMappingDistributedIDA();
 int APP_GreenPlumAssociation();
 int APP_HadoopAssociation();
+int App_CloudVendorInfo();
+int App_CloudVendorRegion();
+int App_CloudVendorZone();
 int APP_RDSSubclientContentMap();
 int APP_CassandraNodeProps();
 int APP_LiveBrowseRecoveryPoints();
 int APP_MaskingPolicy();
+int App_Policy();
+int App_PolicyProp();
+int APP_SubclientPolicyAssoc();
 int APP_Credentials();
 int APP_CredentialAssoc();
 int APP_MongoDbAssociation();
+int App_Region();
+int App_Zone();
+int App_RegionZoneAssoc();
+int App_PlanRule();
+int App_PlanDeferredEntityAssoc();
 int APP_WemblaExportProps();
+int App_ExeBinWhiteList();
+int App_ClientAccessControl();
 int APP_WemblaVSAExportProps();
 int APP_ClientGroupProp();
+int App_HTTPProxySettings();
 int UMDSProviders();
 int UMDSProviderProp();
 int UMUsers();
@@ -134,10 +170,24 @@ int UMPermissionEntityTypeMap();
 int UMProviderStaticAttribute();
 int UMProviderDynamicType();
 int UMProviderTypeAttributeMap();
+int JMJobInfo();
+int JMBkpAttemptInfo();
+int JMJobStreams();
+int JMJobStreamsTemp();
+int JMOracleRACStreamInfo();
+int JMOracleRACClientsUsed();
+int JMRstAttemptInfo();
+int JMAdminJobInfoTable();
+int JMAdminJobAttemptInfoTable();
+int JMJobControlInfo();
+int JMRegisteredPipelines();
 int QRJobVolumeHistory();
 int APP_VMProp();
 int APP_VMBackupSet();
+int JMJobUpdateMsg();
+int JMJobCopyInfo();
 int MMMagLibFADTaskInfo();
+int APP_MessageCacheConfig();
 int App_VirtualAppJobStats();
 int MMTapeCatalogJobInfo();
 int MMContainer();
@@ -182,6 +232,15 @@ int MMSpareGroupToPatterns();
 int RKRRanVikReadiness();
 int RKRToSubClient();
 int RKRClientToClient();
+int IdxPool();
+int IdxCache();
+int IdxAccessPath();
+int IdxSIDBStore();
+int IdxSIDBSubStore();
+int IdxSIDBSubStoreStateHistory();
+int IdxSIDBRecoveryHistory();
+int IdxSIDBStorePruningLogs();
+int IdxSIDBSubStoreBackupInfo();
 int IdxSIDBUsageHistory();
 int DlpGroupProp();
 int IdxSIDBResyncHistory();
@@ -190,6 +249,7 @@ int MMMountPathToDDBMediaAgent();
 int MMRPStoreConfig();
 int BlrPair();
 int MMRPStoreProp();
+int App_NotificationSubscription();
 int APP_SubclientToMountpathMapping();
 int App_CompanyEntities();
 int APP_AppToDataPath();
@@ -200,6 +260,14 @@ int App_WebEditSession();
 int App_WebEditPendingFile();
 int App_ThirdPartyApp();
 int App_ThirdPartyAppProp();
+int App_Plan();
+int App_PlanProp();
+int App_PlanEntity();
+int App_PlanEntityRule();
+int APP_ConfigurationPolicy();
+int APP_EmailConfigPolicyAssoc();
+int APP_ConfigurationPolicyDetails();
+int APP_EmailConfigPolicies();
 int App_VirtualApp();
 int App_VirtualAppProp();
 int App_VirtualLab();
@@ -210,6 +278,14 @@ int App_CompanyProp();
 int APP_UserAccounts();
 int App_CloudSnapshot();
 int APP_ClientGroupAssocTrigger();
+int App_EmailTemplateToken();
+int App_EmailTemplateType();
+int App_EmailTemplateType_Token_Map();
+int App_EmailTemplate();
+int App_EmailTemplateProp();
+int App_MobilePushNotificationSubscription();
+int RanvikPopupNotifications();
+int APP_EmailRoridezOdeviMailBoxProperties();
 int APP_RestoreAuthorizations();
 int App_ReplicationGroup();
 int App_ReplicationGroupProp();
@@ -244,38 +320,82 @@ int MMMountPathToStorageDevice();
 int MMSDSStoragePool();
 int RKMDevicePathAnswers();
 int MMMountPathToDistributedStorage();
+int JMBkpJobInfo();
+int JMRstJobInfo();
+int JMDependencyTriggerTable();
+int JMDependencyTable();
+int JMCdrJobs();
+int JMCdrAttempts();
 int ArchTask();
 int ArchGroup();
 int ArchGroupCopy();
+int ArchFile();
+int ArchFileCopy();
+int ArchAppCopyToBeAged();
+int ArchSQLJobCopyToBeRetained();
+int ArchJobCopyToBeAged();
+int ArchJobCopyExtended();
+int ArchMagAFToBeAged();
+int ArchFileOracle();
+int ArchFileOracleBackupPiece();
+int ArchFileSAP();
+int ArchFileCloudPaaS();
+int ArchFileRoridezOdevi();
 int ArchFileSIDBKeys();
+int ArchFileSizeOnMedia();
+int ArchFileSizeOnMediaInstances();
+int ArchDB2Log();
 int ArchAgingRule();
 int ArchAgingRuleExtended();
 int ArchSelectiveCopy();
+int ArchPipeline();
+int ArchPipelineJobList();
+int ArchPipeConfig();
+int ArchPipelineFirewall();
 int ArchGroupToApp();
 int ArchCopyToApp();
 int ArchChunkSkipped();
 int MMEntityProp();
+int ArchFileKorlinDrive();
 int ArchCopyToGlobalPolicy();
 int ArchEncKeyProvider();
 int ArchEncKeyProviderAssoc();
 int ArchCopyEncProperties();
 int ArchMasterKeyToRevoke();
+int ArchChunk();
+int ArchChunkMapping();
 int ArchStream();
+int ArchFilePruningLogs();
+int ArchFileCopyPruningLogs();
 int ArchMaterializeSnapshotProp();
+int ArchFileSIDBKeysPruningLogs();
+int ArchChunkPruningLogs();
+int ArchChunkMappingPruningLogs();
 int ArchDeferredCatalogProp();
 int ArchCopyAppRegionMap();
+int ArchFileCopyRegion();
 int ArchCompanyEncProperties();
 int ArchChunkSegment();
 int ArchChunkToCopy();
 int ArchChunkToVerify();
+int ArchDAAlertInfo();
+int ArchFileCopyDedup();
+int ArchFileSiloVolume();
+int ArchChunkToSilo();
 int ArchChunkToSyncDDB();
 int ArchCopySIDBStore();
 int ArchCopyMediaRefreshProp();
+int ArchFailedKilledJobInfo();
+int ArchForeignJobCopyToDelete();
 int ArchGroupMiningProp();
 int ArchFileMarkedForRecopy();
+int ArchChunkDDBDrop();
+int ArchFileSubStore();
+int ArchChunkMappingNASDedup();
 int ArchChunkToCopyHistory();
 int ArchChunkToSyncDDBHistory();
 int ArchChunkToVerifyHistory();
+int ArchVSAAppAFLink();
 int ArchChunkToReplicate();
 int ArchJobStreamStatus();
 int ArchChunkToReplicateFirstFullOnStore();
@@ -284,6 +404,7 @@ int ArchChunkToVerify2();
 int ArchChunkToVerify2SegmentTable();
 int ArchChunkToSFArchFiles();
 int ArchChunkToSF();
+int ArchFileSpaceReclamation();
 int ArchChunkToSFSegmentTable();
 int ArchChunkToRecoverDDB();
 int ArchChunkToRecoverDDBBatchDetails();
@@ -325,6 +446,25 @@ int ANexceptions();
 int ANformat();
 int ANextMsg();
 int ANextParam();
+int NTDetectedAlerts();
+int NTDauxCopyDataVer();
+int NTDclntAgentMAConfig();
+int NTDranvikConfig();
+int NTDdataAgingER();
+int NTDdpDr();
+int NTDAdminJobInfo();
+int NTDftpDistToClnt();
+int NTDlibConfig();
+int NTDlibraryMang();
+int NTDmediaInvSchedExport();
+int NTDschedConfig();
+int NTDspConfig();
+int NTDbexalTracker();
+int NTDsrmAdvisory();
+int NTDsrmReport();
+int NTDparams();
+int NTDMsgParam();
+int NTDTrace();
 int NTcategory();
 int NTAlertType();
 int NTnotificationRule();
@@ -341,18 +481,34 @@ int NTnotificationTemplate();
 int NTnotificationAction();
 int ANalertNewAlertAssoc();
 int NTmessageFormat();
+int NTmessages();
 int NTalertNodeTypeMap();
+int NTSpoolQueue();
+int NTmessageHistory();
+int NTmessageTracking();
 int ANalertassociationTemp();
+int NTattachedFiles();
+int NTRomsQueue();
 int NTnotificationNonYelvaneUsers();
+int NTLMalert();
+int NTDEventMonitoring();
 int NTDurnixEventCriteria();
 int NTRuleTokenOrdering();
+int NTLiveFeedsMessageHistory();
+int NTLiveFeedsStatus();
 int NTAlertSubScriptions();
+int NTDWorkflow();
 int NTStickyAlertsConfig();
 int NTQueryList();
+int NTDQueryResults();
 int NTNotificationQueryMapping();
 int NTQueryColumnList();
 int NTAvailCriteriaSeverity();
+int NTNotificationsForCI();
 int NTnotificationProp();
+int NTDBDetectedAlert();
+int NTUserConfig();
+int NTUserGroupConfig();
 int NTAlertTokenToUrlConverter();
 int ZelEvents_Response();
 int ArchGroupCopyCoreHistory();
@@ -360,6 +516,8 @@ int ArchGroupCoreHistory();
 int JMMAPipeLineHistory();
 int APP_RanVikProp();
 int UserToTagXML();
+int RssChannel();
+int RssItem();
 int APP_VMDataCenter();
 int APP_VMHost();
 int APP_VM();
@@ -446,6 +604,7 @@ const Check kTables[] = {
     &ZelDBRevision::APP_SubClientTblsp,
     &ZelDBRevision::APP_ScTblspFiles,
     &ZelDBRevision::APP_ScReplicationPair,
+    &ZelDBRevision::APP_OpWindowRule,
     &ZelDBRevision::SchedTimeZone,
     &ZelDBRevision::SchedTimeZoneRegion,
     &ZelDBRevision::SchedTimeZoneToRegion,
@@ -469,38 +628,73 @@ const Check kTables[] = {
     &ZelDBRevision::App_AppTypeGroups,
     &ZelDBRevision::APP_MailBoxDelegates,
     &ZelDBRevision::APP_MailBoxUsages,
+    &ZelDBRevision::APP_Firewall,
+    &ZelDBRevision::APP_FWPortRange,
     &ZelDBRevision::APP_RKP_prop,
     &ZelDBRevision::APP_VMToPMMap,
+    &ZelDBRevision::App_FWOutGoingRoutes,
+    &ZelDBRevision::App_FirewallOptions,
+    &ZelDBRevision::APP_NetworkThrottle,
+    &ZelDBRevision::APP_NetworkThrottleOptions,
     &ZelDBRevision::APP_RegistryStaticInfo,
     &ZelDBRevision::App_Client_SkipInstall,
     &ZelDBRevision::App_Sites,
+    &ZelDBRevision::APP_MobilePolicy,
+    &ZelDBRevision::APP_MobilePolicyProp,
     &ZelDBRevision::App_Tokens,
     &ZelDBRevision::APP_CredProps,
     &ZelDBRevision::APP_CredPropsAppAssoc,
     &ZelDBRevision::APP_Snmp,
+    &ZelDBRevision::APP_JobErrorDecisionRule,
     &ZelDBRevision::APP_RefCopyRefTime,
     &ZelDBRevision::APP_AdvanceKeyInfo,
+    &ZelDBRevision::App_FWTrivialConfig,
     &ZelDBRevision::APP_AdvanceSettings,
+    &ZelDBRevision::APP_FirewallTPPM,
+    &ZelDBRevision::App_ClientCerts,
+    &ZelDBRevision::App_CACerts,
     &ZelDBRevision::APP_RegisterClient,
     &ZelDBRevision::APP_RanVikInfo,
     &ZelDBRevision::APP_AdvanceSettingsEx,
     &ZelDBRevision::App_KorlinDriveAssociation,
     &ZelDBRevision::App_ModelClientGroupAssociation,
     &ZelDBRevision::APP_BLAuthorizationCode,
+    &ZelDBRevision::APP_FirewallTopology,
+    &ZelDBRevision::APP_FirewallTopologyAssoc,
+    &ZelDBRevision::App_FirewallSecurity,
+    &ZelDBRevision::APP_FirewallVpnClient,
+    &ZelDBRevision::APP_FirewallVpnRouter,
+    &ZelDBRevision::APP_SmartTopologyClientAssoc,
+    &ZelDBRevision::APP_FirewallRemoteAccess,
     &ZelDBRevision::APP_FSDM_Worklist,
+    &ZelDBRevision::APP_VpnConnections,
     &ZelDBRevision::APP_InstanceMappingDistributedIDA,
     &ZelDBRevision::APP_GreenPlumAssociation,
     &ZelDBRevision::APP_HadoopAssociation,
+    &ZelDBRevision::App_CloudVendorInfo,
+    &ZelDBRevision::App_CloudVendorRegion,
+    &ZelDBRevision::App_CloudVendorZone,
     &ZelDBRevision::APP_RDSSubclientContentMap,
     &ZelDBRevision::APP_CassandraNodeProps,
     &ZelDBRevision::APP_LiveBrowseRecoveryPoints,
     &ZelDBRevision::APP_MaskingPolicy,
+    &ZelDBRevision::App_Policy,
+    &ZelDBRevision::App_PolicyProp,
+    &ZelDBRevision::APP_SubclientPolicyAssoc,
     &ZelDBRevision::APP_Credentials,
     &ZelDBRevision::APP_CredentialAssoc,
     &ZelDBRevision::APP_MongoDbAssociation,
+    &ZelDBRevision::App_Region,
+    &ZelDBRevision::App_Zone,
+    &ZelDBRevision::App_RegionZoneAssoc,
+    &ZelDBRevision::App_PlanRule,
+    &ZelDBRevision::App_PlanDeferredEntityAssoc,
     &ZelDBRevision::APP_WemblaExportProps,
+    &ZelDBRevision::App_ExeBinWhiteList,
+    &ZelDBRevision::App_ClientAccessControl,
     &ZelDBRevision::APP_WemblaVSAExportProps,
     &ZelDBRevision::APP_ClientGroupProp,
+    &ZelDBRevision::App_HTTPProxySettings,
     &ZelDBRevision::UMDSProviders,
     &ZelDBRevision::UMDSProviderProp,
     &ZelDBRevision::UMUsers,
@@ -539,10 +733,24 @@ const Check kTables[] = {
     &ZelDBRevision::UMProviderStaticAttribute,
     &ZelDBRevision::UMProviderDynamicType,
     &ZelDBRevision::UMProviderTypeAttributeMap,
+    &ZelDBRevision::JMJobInfo,
+    &ZelDBRevision::JMBkpAttemptInfo,
+    &ZelDBRevision::JMJobStreams,
+    &ZelDBRevision::JMJobStreamsTemp,
+    &ZelDBRevision::JMOracleRACStreamInfo,
+    &ZelDBRevision::JMOracleRACClientsUsed,
+    &ZelDBRevision::JMRstAttemptInfo,
+    &ZelDBRevision::JMAdminJobInfoTable,
+    &ZelDBRevision::JMAdminJobAttemptInfoTable,
+    &ZelDBRevision::JMJobControlInfo,
+    &ZelDBRevision::JMRegisteredPipelines,
     &ZelDBRevision::QRJobVolumeHistory,
     &ZelDBRevision::APP_VMProp,
     &ZelDBRevision::APP_VMBackupSet,
+    &ZelDBRevision::JMJobUpdateMsg,
+    &ZelDBRevision::JMJobCopyInfo,
     &ZelDBRevision::MMMagLibFADTaskInfo,
+    &ZelDBRevision::APP_MessageCacheConfig,
     &ZelDBRevision::App_VirtualAppJobStats,
     &ZelDBRevision::MMTapeCatalogJobInfo,
     &ZelDBRevision::MMContainer,
@@ -587,6 +795,15 @@ const Check kTables[] = {
     &ZelDBRevision::RKRRanVikReadiness,
     &ZelDBRevision::RKRToSubClient,
     &ZelDBRevision::RKRClientToClient,
+    &ZelDBRevision::IdxPool,
+    &ZelDBRevision::IdxCache,
+    &ZelDBRevision::IdxAccessPath,
+    &ZelDBRevision::IdxSIDBStore,
+    &ZelDBRevision::IdxSIDBSubStore,
+    &ZelDBRevision::IdxSIDBSubStoreStateHistory,
+    &ZelDBRevision::IdxSIDBRecoveryHistory,
+    &ZelDBRevision::IdxSIDBStorePruningLogs,
+    &ZelDBRevision::IdxSIDBSubStoreBackupInfo,
     &ZelDBRevision::IdxSIDBUsageHistory,
     &ZelDBRevision::DlpGroupProp,
     &ZelDBRevision::IdxSIDBResyncHistory,
@@ -595,6 +812,7 @@ const Check kTables[] = {
     &ZelDBRevision::MMRPStoreConfig,
     &ZelDBRevision::BlrPair,
     &ZelDBRevision::MMRPStoreProp,
+    &ZelDBRevision::App_NotificationSubscription,
     &ZelDBRevision::APP_SubclientToMountpathMapping,
     &ZelDBRevision::App_CompanyEntities,
     &ZelDBRevision::APP_AppToDataPath,
@@ -605,6 +823,14 @@ const Check kTables[] = {
     &ZelDBRevision::App_WebEditPendingFile,
     &ZelDBRevision::App_ThirdPartyApp,
     &ZelDBRevision::App_ThirdPartyAppProp,
+    &ZelDBRevision::App_Plan,
+    &ZelDBRevision::App_PlanProp,
+    &ZelDBRevision::App_PlanEntity,
+    &ZelDBRevision::App_PlanEntityRule,
+    &ZelDBRevision::APP_ConfigurationPolicy,
+    &ZelDBRevision::APP_EmailConfigPolicyAssoc,
+    &ZelDBRevision::APP_ConfigurationPolicyDetails,
+    &ZelDBRevision::APP_EmailConfigPolicies,
     &ZelDBRevision::App_VirtualApp,
     &ZelDBRevision::App_VirtualAppProp,
     &ZelDBRevision::App_VirtualLab,
@@ -615,6 +841,14 @@ const Check kTables[] = {
     &ZelDBRevision::APP_UserAccounts,
     &ZelDBRevision::App_CloudSnapshot,
     &ZelDBRevision::APP_ClientGroupAssocTrigger,
+    &ZelDBRevision::App_EmailTemplateToken,
+    &ZelDBRevision::App_EmailTemplateType,
+    &ZelDBRevision::App_EmailTemplateType_Token_Map,
+    &ZelDBRevision::App_EmailTemplate,
+    &ZelDBRevision::App_EmailTemplateProp,
+    &ZelDBRevision::App_MobilePushNotificationSubscription,
+    &ZelDBRevision::RanvikPopupNotifications,
+    &ZelDBRevision::APP_EmailRoridezOdeviMailBoxProperties,
     &ZelDBRevision::APP_RestoreAuthorizations,
     &ZelDBRevision::App_ReplicationGroup,
     &ZelDBRevision::App_ReplicationGroupProp,
@@ -649,38 +883,82 @@ const Check kTables[] = {
     &ZelDBRevision::MMSDSStoragePool,
     &ZelDBRevision::RKMDevicePathAnswers,
     &ZelDBRevision::MMMountPathToDistributedStorage,
+    &ZelDBRevision::JMBkpJobInfo,
+    &ZelDBRevision::JMRstJobInfo,
+    &ZelDBRevision::JMDependencyTriggerTable,
+    &ZelDBRevision::JMDependencyTable,
+    &ZelDBRevision::JMCdrJobs,
+    &ZelDBRevision::JMCdrAttempts,
     &ZelDBRevision::ArchTask,
     &ZelDBRevision::ArchGroup,
     &ZelDBRevision::ArchGroupCopy,
+    &ZelDBRevision::ArchFile,
+    &ZelDBRevision::ArchFileCopy,
+    &ZelDBRevision::ArchAppCopyToBeAged,
+    &ZelDBRevision::ArchSQLJobCopyToBeRetained,
+    &ZelDBRevision::ArchJobCopyToBeAged,
+    &ZelDBRevision::ArchJobCopyExtended,
+    &ZelDBRevision::ArchMagAFToBeAged,
+    &ZelDBRevision::ArchFileOracle,
+    &ZelDBRevision::ArchFileOracleBackupPiece,
+    &ZelDBRevision::ArchFileSAP,
+    &ZelDBRevision::ArchFileCloudPaaS,
+    &ZelDBRevision::ArchFileRoridezOdevi,
     &ZelDBRevision::ArchFileSIDBKeys,
+    &ZelDBRevision::ArchFileSizeOnMedia,
+    &ZelDBRevision::ArchFileSizeOnMediaInstances,
+    &ZelDBRevision::ArchDB2Log,
     &ZelDBRevision::ArchAgingRule,
     &ZelDBRevision::ArchAgingRuleExtended,
     &ZelDBRevision::ArchSelectiveCopy,
+    &ZelDBRevision::ArchPipeline,
+    &ZelDBRevision::ArchPipelineJobList,
+    &ZelDBRevision::ArchPipeConfig,
+    &ZelDBRevision::ArchPipelineFirewall,
     &ZelDBRevision::ArchGroupToApp,
     &ZelDBRevision::ArchCopyToApp,
     &ZelDBRevision::ArchChunkSkipped,
     &ZelDBRevision::MMEntityProp,
+    &ZelDBRevision::ArchFileKorlinDrive,
     &ZelDBRevision::ArchCopyToGlobalPolicy,
     &ZelDBRevision::ArchEncKeyProvider,
     &ZelDBRevision::ArchEncKeyProviderAssoc,
     &ZelDBRevision::ArchCopyEncProperties,
     &ZelDBRevision::ArchMasterKeyToRevoke,
+    &ZelDBRevision::ArchChunk,
+    &ZelDBRevision::ArchChunkMapping,
     &ZelDBRevision::ArchStream,
+    &ZelDBRevision::ArchFilePruningLogs,
+    &ZelDBRevision::ArchFileCopyPruningLogs,
     &ZelDBRevision::ArchMaterializeSnapshotProp,
+    &ZelDBRevision::ArchFileSIDBKeysPruningLogs,
+    &ZelDBRevision::ArchChunkPruningLogs,
+    &ZelDBRevision::ArchChunkMappingPruningLogs,
     &ZelDBRevision::ArchDeferredCatalogProp,
     &ZelDBRevision::ArchCopyAppRegionMap,
+    &ZelDBRevision::ArchFileCopyRegion,
     &ZelDBRevision::ArchCompanyEncProperties,
     &ZelDBRevision::ArchChunkSegment,
     &ZelDBRevision::ArchChunkToCopy,
     &ZelDBRevision::ArchChunkToVerify,
+    &ZelDBRevision::ArchDAAlertInfo,
+    &ZelDBRevision::ArchFileCopyDedup,
+    &ZelDBRevision::ArchFileSiloVolume,
+    &ZelDBRevision::ArchChunkToSilo,
     &ZelDBRevision::ArchChunkToSyncDDB,
     &ZelDBRevision::ArchCopySIDBStore,
     &ZelDBRevision::ArchCopyMediaRefreshProp,
+    &ZelDBRevision::ArchFailedKilledJobInfo,
+    &ZelDBRevision::ArchForeignJobCopyToDelete,
     &ZelDBRevision::ArchGroupMiningProp,
     &ZelDBRevision::ArchFileMarkedForRecopy,
+    &ZelDBRevision::ArchChunkDDBDrop,
+    &ZelDBRevision::ArchFileSubStore,
+    &ZelDBRevision::ArchChunkMappingNASDedup,
     &ZelDBRevision::ArchChunkToCopyHistory,
     &ZelDBRevision::ArchChunkToSyncDDBHistory,
     &ZelDBRevision::ArchChunkToVerifyHistory,
+    &ZelDBRevision::ArchVSAAppAFLink,
     &ZelDBRevision::ArchChunkToReplicate,
     &ZelDBRevision::ArchJobStreamStatus,
     &ZelDBRevision::ArchChunkToReplicateFirstFullOnStore,
@@ -689,6 +967,7 @@ const Check kTables[] = {
     &ZelDBRevision::ArchChunkToVerify2SegmentTable,
     &ZelDBRevision::ArchChunkToSFArchFiles,
     &ZelDBRevision::ArchChunkToSF,
+    &ZelDBRevision::ArchFileSpaceReclamation,
     &ZelDBRevision::ArchChunkToSFSegmentTable,
     &ZelDBRevision::ArchChunkToRecoverDDB,
     &ZelDBRevision::ArchChunkToRecoverDDBBatchDetails,
@@ -730,6 +1009,25 @@ const Check kTables[] = {
     &ZelDBRevision::ANformat,
     &ZelDBRevision::ANextMsg,
     &ZelDBRevision::ANextParam,
+    &ZelDBRevision::NTDetectedAlerts,
+    &ZelDBRevision::NTDauxCopyDataVer,
+    &ZelDBRevision::NTDclntAgentMAConfig,
+    &ZelDBRevision::NTDranvikConfig,
+    &ZelDBRevision::NTDdataAgingER,
+    &ZelDBRevision::NTDdpDr,
+    &ZelDBRevision::NTDAdminJobInfo,
+    &ZelDBRevision::NTDftpDistToClnt,
+    &ZelDBRevision::NTDlibConfig,
+    &ZelDBRevision::NTDlibraryMang,
+    &ZelDBRevision::NTDmediaInvSchedExport,
+    &ZelDBRevision::NTDschedConfig,
+    &ZelDBRevision::NTDspConfig,
+    &ZelDBRevision::NTDbexalTracker,
+    &ZelDBRevision::NTDsrmAdvisory,
+    &ZelDBRevision::NTDsrmReport,
+    &ZelDBRevision::NTDparams,
+    &ZelDBRevision::NTDMsgParam,
+    &ZelDBRevision::NTDTrace,
     &ZelDBRevision::NTcategory,
     &ZelDBRevision::NTAlertType,
     &ZelDBRevision::NTnotificationRule,
@@ -746,18 +1044,34 @@ const Check kTables[] = {
     &ZelDBRevision::NTnotificationAction,
     &ZelDBRevision::ANalertNewAlertAssoc,
     &ZelDBRevision::NTmessageFormat,
+    &ZelDBRevision::NTmessages,
     &ZelDBRevision::NTalertNodeTypeMap,
+    &ZelDBRevision::NTSpoolQueue,
+    &ZelDBRevision::NTmessageHistory,
+    &ZelDBRevision::NTmessageTracking,
     &ZelDBRevision::ANalertassociationTemp,
+    &ZelDBRevision::NTattachedFiles,
+    &ZelDBRevision::NTRomsQueue,
     &ZelDBRevision::NTnotificationNonYelvaneUsers,
+    &ZelDBRevision::NTLMalert,
+    &ZelDBRevision::NTDEventMonitoring,
     &ZelDBRevision::NTDurnixEventCriteria,
     &ZelDBRevision::NTRuleTokenOrdering,
+    &ZelDBRevision::NTLiveFeedsMessageHistory,
+    &ZelDBRevision::NTLiveFeedsStatus,
     &ZelDBRevision::NTAlertSubScriptions,
+    &ZelDBRevision::NTDWorkflow,
     &ZelDBRevision::NTStickyAlertsConfig,
     &ZelDBRevision::NTQueryList,
+    &ZelDBRevision::NTDQueryResults,
     &ZelDBRevision::NTNotificationQueryMapping,
     &ZelDBRevision::NTQueryColumnList,
     &ZelDBRevision::NTAvailCriteriaSeverity,
+    &ZelDBRevision::NTNotificationsForCI,
     &ZelDBRevision::NTnotificationProp,
+    &ZelDBRevision::NTDBDetectedAlert,
+    &ZelDBRevision::NTUserConfig,
+    &ZelDBRevision::NTUserGroupConfig,
     &ZelDBRevision::NTAlertTokenToUrlConverter,
     &ZelDBRevision::ZelEvents_Response,
     &ZelDBRevision::ArchGroupCopyCoreHistory,
@@ -765,6 +1079,8 @@ const Check kTables[] = {
     &ZelDBRevision::JMMAPipeLineHistory,
     &ZelDBRevision::APP_RanVikProp,
     &ZelDBRevision::UserToTagXML,
+    &ZelDBRevision::RssChannel,
+    &ZelDBRevision::RssItem,
     &ZelDBRevision::APP_VMDataCenter,
     &ZelDBRevision::APP_VMHost,
     &ZelDBRevision::APP_VM,

@@ -1,4 +1,4 @@
-// Generated from schema/ (subsystems 6 to 14) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 6 to 11) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The platform's per-table code: destructor, revision check, bind preparation and the
 // storage of the typed row description's statics.
@@ -108,44 +108,26 @@
 #include "Db/Tbl/App_DistributedStorageProp"
 #include "Db/Tbl/MMSDSStoragePool"
 #include "Db/Tbl/MMMountPathToDistributedStorage"
-#include "Db/Tbl/IdxSIDBUsageHistory"
-#include "Db/Tbl/IdxSIDBResyncHistory"
-#include "Db/Tbl/MMMountPathToDDBMediaAgent"
-#include "Db/Tbl/DeDupPerformanaceAnomaly"
-#include "Db/Tbl/App_IndexDBInfo"
-#include "Db/Tbl/App_IndexCheckpointInfo"
-#include "Db/Tbl/archIndexingAgedTemp"
-#include "Db/Tbl/archIndexingAged"
-#include "Db/Tbl/IdxDbState"
-#include "Db/Tbl/IdxServerLoad"
-#include "Db/Tbl/IdxServerMigrations"
-#include "Db/Tbl/IdxCacheStats"
-#include "Db/Tbl/IdxV2AppTypes"
-#include "Db/Tbl/MorvaneDatastoreProp"
-#include "Db/Tbl/archChunkToCopy"
-#include "Db/Tbl/archChunkToCopyHistory"
-#include "Db/Tbl/archChunkSegment"
-#include "Db/Tbl/archChunkToCopyDSA"
-#include "Db/Tbl/archAddToBeCopiedAfilesBatchDetails"
-#include "Db/Tbl/archChunkToVerify"
-#include "Db/Tbl/archChunkToVerifyHistory"
-#include "Db/Tbl/archChunkToVerifyMPToMAMap"
-#include "Db/Tbl/archChunkSkipped"
-#include "Db/Tbl/archFileMarkedForRecopy"
-#include "Db/Tbl/archChunkToSyncDDB"
-#include "Db/Tbl/archChunkToSyncDDBHistory"
-#include "Db/Tbl/ArchChunkToReplicate"
-#include "Db/Tbl/ArchChunkToVerify2"
-#include "Db/Tbl/ArchChunkToSF"
-#include "Db/Tbl/archChunkToReplicateFirstFullOnStore"
-#include "Db/Tbl/ArchJobStreamStatus"
-#include "Db/Tbl/archChunkToVerify2SegmentTable"
-#include "Db/Tbl/ArchChunkToSFSegmentTable"
-#include "Db/Tbl/ArchChunkToSFArchFiles"
-#include "Db/Tbl/ArchChunkToRecoverDDB"
-#include "Db/Tbl/archChunkToRecoverDDBBatchDetails"
-#include "Db/Tbl/ArchChunkToRecoverDDBSegmentTable"
-#include "Db/Tbl/ArchChunkToRecoverDDBFailedChunks"
+#include "Db/Tbl/JMJobInfo"
+#include "Db/Tbl/JMBkpJobInfo"
+#include "Db/Tbl/JMBkpAttemptInfo"
+#include "Db/Tbl/JMJobStreams"
+#include "Db/Tbl/JMJobStreamsTemp"
+#include "Db/Tbl/JMRstJobInfo"
+#include "Db/Tbl/JMRstAttemptInfo"
+#include "Db/Tbl/JMAdminJobInfoTable"
+#include "Db/Tbl/JMAdminJobAttemptInfoTable"
+#include "Db/Tbl/JMJobControlInfo"
+#include "Db/Tbl/JMRegisteredPipelines"
+#include "Db/Tbl/JMJobUpdateMsg"
+#include "Db/Tbl/JMJobCopyInfo"
+#include "Db/Tbl/JMOracleRACStreamInfo"
+#include "Db/Tbl/JMOracleRACClientsUsed"
+#include "Db/Tbl/JMDependencyTriggerTable"
+#include "Db/Tbl/JMDependencyTable"
+#include "Db/Tbl/JMCdrJobs"
+#include "Db/Tbl/JMCdrAttempts"
+#include "Db/Tbl/APP_MessageCacheConfig"
 
 DBPLATFORM_TABLE(APP_ScReplicationPair)
 DBPLATFORM_TABLE(APP_RefCopyRefTime)
@@ -250,41 +232,23 @@ DBPLATFORM_TABLE(App_DistributedStorage)
 DBPLATFORM_TABLE(App_DistributedStorageProp)
 DBPLATFORM_TABLE(MMSDSStoragePool)
 DBPLATFORM_TABLE(MMMountPathToDistributedStorage)
-DBPLATFORM_TABLE(IdxSIDBUsageHistory)
-DBPLATFORM_TABLE(IdxSIDBResyncHistory)
-DBPLATFORM_TABLE(MMMountPathToDDBMediaAgent)
-DBPLATFORM_TABLE(DeDupPerformanaceAnomaly)
-DBPLATFORM_TABLE(App_IndexDBInfo)
-DBPLATFORM_TABLE(App_IndexCheckpointInfo)
-DBPLATFORM_TABLE(ArchIndexingAgedTemp)
-DBPLATFORM_TABLE(ArchIndexingAged)
-DBPLATFORM_TABLE(IdxDbState)
-DBPLATFORM_TABLE(IdxServerLoad)
-DBPLATFORM_TABLE(IdxServerMigrations)
-DBPLATFORM_TABLE(IdxCacheStats)
-DBPLATFORM_TABLE(IdxV2AppTypes)
-DBPLATFORM_TABLE(MorvaneDatastoreProp)
-DBPLATFORM_TABLE(ArchChunkToCopy)
-DBPLATFORM_TABLE(ArchChunkToCopyHistory)
-DBPLATFORM_TABLE(ArchChunkSegment)
-DBPLATFORM_TABLE(ArchChunkToCopyDSA)
-DBPLATFORM_TABLE(ArchAddToBeCopiedAfilesBatchDetails)
-DBPLATFORM_TABLE(ArchChunkToVerify)
-DBPLATFORM_TABLE(ArchChunkToVerifyHistory)
-DBPLATFORM_TABLE(ArchChunkToVerifyMPToMAMap)
-DBPLATFORM_TABLE(ArchChunkSkipped)
-DBPLATFORM_TABLE(ArchFileMarkedForRecopy)
-DBPLATFORM_TABLE(ArchChunkToSyncDDB)
-DBPLATFORM_TABLE(ArchChunkToSyncDDBHistory)
-DBPLATFORM_TABLE(ArchChunkToReplicate)
-DBPLATFORM_TABLE(ArchChunkToVerify2)
-DBPLATFORM_TABLE(ArchChunkToSF)
-DBPLATFORM_TABLE(ArchChunkToReplicateFirstFullOnStore)
-DBPLATFORM_TABLE(ArchJobStreamStatus)
-DBPLATFORM_TABLE(ArchChunkToVerify2SegmentTable)
-DBPLATFORM_TABLE(ArchChunkToSFSegmentTable)
-DBPLATFORM_TABLE(ArchChunkToSFArchFiles)
-DBPLATFORM_TABLE(ArchChunkToRecoverDDB)
-DBPLATFORM_TABLE(ArchChunkToRecoverDDBBatchDetails)
-DBPLATFORM_TABLE(ArchChunkToRecoverDDBSegmentTable)
-DBPLATFORM_TABLE(ArchChunkToRecoverDDBFailedChunks)
+DBPLATFORM_TABLE(JMJobInfo)
+DBPLATFORM_TABLE(JMBkpJobInfo)
+DBPLATFORM_TABLE(JMBkpAttemptInfo)
+DBPLATFORM_TABLE(JMJobStreams)
+DBPLATFORM_TABLE(JMJobStreamsTemp)
+DBPLATFORM_TABLE(JMRstJobInfo)
+DBPLATFORM_TABLE(JMRstAttemptInfo)
+DBPLATFORM_TABLE(JMAdminJobInfoTable)
+DBPLATFORM_TABLE(JMAdminJobAttemptInfoTable)
+DBPLATFORM_TABLE(JMJobControlInfo)
+DBPLATFORM_TABLE(JMRegisteredPipelines)
+DBPLATFORM_TABLE(JMJobUpdateMsg)
+DBPLATFORM_TABLE(JMJobCopyInfo)
+DBPLATFORM_TABLE(JMOracleRACStreamInfo)
+DBPLATFORM_TABLE(JMOracleRACClientsUsed)
+DBPLATFORM_TABLE(JMDependencyTriggerTable)
+DBPLATFORM_TABLE(JMDependencyTable)
+DBPLATFORM_TABLE(JMCdrJobs)
+DBPLATFORM_TABLE(JMCdrAttempts)
+DBPLATFORM_TABLE(APP_MessageCacheConfig)

@@ -1,10 +1,92 @@
-// Generated from schema/ (subsystems 17 to 33) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 12 to 18) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The platform's per-table code: destructor, revision check, bind preparation and the
 // storage of the typed row description's statics.
 
 #include "dbplatform/StandIn.h"
 
+#include "Db/Tbl/archFile"
+#include "Db/Tbl/archFileCopy"
+#include "Db/Tbl/archChunk"
+#include "Db/Tbl/archChunkMapping"
+#include "Db/Tbl/archChunkMappingNASDedup"
+#include "Db/Tbl/ArchFileCopyRegion"
+#include "Db/Tbl/archFileCopyDedup"
+#include "Db/Tbl/archFileSubStore"
+#include "Db/Tbl/archFileSiloVolume"
+#include "Db/Tbl/archChunkToSilo"
+#include "Db/Tbl/archFileSizeOnMedia"
+#include "Db/Tbl/archFileSizeOnMediaInstances"
+#include "Db/Tbl/ArchFileSpaceReclamation"
+#include "Db/Tbl/archFileOracle"
+#include "Db/Tbl/archFileOracleBackupPiece"
+#include "Db/Tbl/archDB2Log"
+#include "Db/Tbl/archFileSAP"
+#include "Db/Tbl/archFileCloudPaaS"
+#include "Db/Tbl/archFileRoridezOdevi"
+#include "Db/Tbl/archFileKorlinDrive"
+#include "Db/Tbl/archVSAAppAFLink"
+#include "Db/Tbl/archAppCopyToBeAged"
+#include "Db/Tbl/archMagAFToBeAged"
+#include "Db/Tbl/archJobCopyToBeAged"
+#include "Db/Tbl/archJobCopyExtended"
+#include "Db/Tbl/archSQLJobCopyToBeRetained"
+#include "Db/Tbl/archForeignJobCopyToDelete"
+#include "Db/Tbl/archFailedKilledJobInfo"
+#include "Db/Tbl/archDAAlertInfo"
+#include "Db/Tbl/archChunkDDBDrop"
+#include "Db/Tbl/archFilePruningLogs"
+#include "Db/Tbl/archFileCopyPruningLogs"
+#include "Db/Tbl/archFileSIDBKeysPruningLogs"
+#include "Db/Tbl/archChunkPruningLogs"
+#include "Db/Tbl/archChunkMappingPruningLogs"
+#include "Db/Tbl/IdxPool"
+#include "Db/Tbl/IdxCache"
+#include "Db/Tbl/IdxAccessPath"
+#include "Db/Tbl/IdxSIDBStore"
+#include "Db/Tbl/IdxSIDBSubStore"
+#include "Db/Tbl/IdxSIDBStorePruningLogs"
+#include "Db/Tbl/IdxSIDBSubStoreStateHistory"
+#include "Db/Tbl/IdxSIDBRecoveryHistory"
+#include "Db/Tbl/IdxSIDBSubStoreBackupInfo"
+#include "Db/Tbl/IdxSIDBUsageHistory"
+#include "Db/Tbl/IdxSIDBResyncHistory"
+#include "Db/Tbl/MMMountPathToDDBMediaAgent"
+#include "Db/Tbl/DeDupPerformanaceAnomaly"
+#include "Db/Tbl/App_IndexDBInfo"
+#include "Db/Tbl/App_IndexCheckpointInfo"
+#include "Db/Tbl/archIndexingAgedTemp"
+#include "Db/Tbl/archIndexingAged"
+#include "Db/Tbl/IdxDbState"
+#include "Db/Tbl/IdxServerLoad"
+#include "Db/Tbl/IdxServerMigrations"
+#include "Db/Tbl/IdxCacheStats"
+#include "Db/Tbl/IdxV2AppTypes"
+#include "Db/Tbl/MorvaneDatastoreProp"
+#include "Db/Tbl/archChunkToCopy"
+#include "Db/Tbl/archChunkToCopyHistory"
+#include "Db/Tbl/archChunkSegment"
+#include "Db/Tbl/archChunkToCopyDSA"
+#include "Db/Tbl/archAddToBeCopiedAfilesBatchDetails"
+#include "Db/Tbl/archChunkToVerify"
+#include "Db/Tbl/archChunkToVerifyHistory"
+#include "Db/Tbl/archChunkToVerifyMPToMAMap"
+#include "Db/Tbl/archChunkSkipped"
+#include "Db/Tbl/archFileMarkedForRecopy"
+#include "Db/Tbl/archChunkToSyncDDB"
+#include "Db/Tbl/archChunkToSyncDDBHistory"
+#include "Db/Tbl/ArchChunkToReplicate"
+#include "Db/Tbl/ArchChunkToVerify2"
+#include "Db/Tbl/ArchChunkToSF"
+#include "Db/Tbl/archChunkToReplicateFirstFullOnStore"
+#include "Db/Tbl/ArchJobStreamStatus"
+#include "Db/Tbl/archChunkToVerify2SegmentTable"
+#include "Db/Tbl/ArchChunkToSFSegmentTable"
+#include "Db/Tbl/ArchChunkToSFArchFiles"
+#include "Db/Tbl/ArchChunkToRecoverDDB"
+#include "Db/Tbl/archChunkToRecoverDDBBatchDetails"
+#include "Db/Tbl/ArchChunkToRecoverDDBSegmentTable"
+#include "Db/Tbl/ArchChunkToRecoverDDBFailedChunks"
 #include "Db/Tbl/evMsg"
 #include "Db/Tbl/evParam"
 #include "Db/Tbl/evMsgTmp"
@@ -63,70 +145,89 @@
 #include "Db/Tbl/NTQueryList"
 #include "Db/Tbl/NTNotificationQueryMapping"
 #include "Db/Tbl/NTQueryColumnList"
-#include "Db/Tbl/QRJobVolumeHistory"
-#include "Db/Tbl/QRDevice"
-#include "Db/Tbl/QRPhysicalVolume"
-#include "Db/Tbl/QRPhysicalDevice"
-#include "Db/Tbl/QREVHistoryName"
-#include "Db/Tbl/QRSnapEngineInfo"
-#include "Db/Tbl/QRVolSnapParams"
-#include "Db/Tbl/QRMountPoint"
-#include "Db/Tbl/QRScratchPool"
-#include "Db/Tbl/QRPolicy"
-#include "Db/Tbl/QRScratchVolume"
-#include "Db/Tbl/QRVolume"
-#include "Db/Tbl/QRApplicationDirs"
-#include "Db/Tbl/QRFile"
-#include "Db/Tbl/QRUserApplicationDef"
-#include "Db/Tbl/QRSubclientQRVolumes"
-#include "Db/Tbl/QRFLRApplication"
-#include "Db/Tbl/QRFLRConsistencyPoint"
-#include "Db/Tbl/QRFLRSnapshot"
-#include "Db/Tbl/QRFLRSnapPair"
-#include "Db/Tbl/QRFLRSnapMountPoint"
-#include "Db/Tbl/QRFLRSnapNetworkShare"
-#include "Db/Tbl/MMRPStoreConfig"
-#include "Db/Tbl/BlrPair"
-#include "Db/Tbl/MMRPStoreProp"
-#include "Db/Tbl/APP_VSAReplication"
-#include "Db/Tbl/APP_VSAReplicationProp"
-#include "Db/Tbl/APP_LiveSyncReplication"
-#include "Db/Tbl/BlrDisk"
-#include "Db/Tbl/BlrPairProperties"
-#include "Db/Tbl/BlrBootVM"
-#include "Db/Tbl/BlrBootDisk"
-#include "Db/Tbl/BlrParentAppMap"
-#include "Db/Tbl/SRFiler"
-#include "Db/Tbl/SRInfo"
-#include "Db/Tbl/SRProperties"
-#include "Db/Tbl/BlrPairStats"
-#include "Db/Tbl/APP_VMProp"
-#include "Db/Tbl/APP_VMBackupSet"
-#include "Db/Tbl/App_VirtualAppJobStats"
-#include "Db/Tbl/App_VirtualApp"
-#include "Db/Tbl/App_VirtualAppProp"
-#include "Db/Tbl/App_VirtualLab"
-#include "Db/Tbl/App_VirtualLabProp"
-#include "Db/Tbl/APP_Container"
-#include "Db/Tbl/APP_ContainerProp"
-#include "Db/Tbl/App_CloudSnapshot"
-#include "Db/Tbl/App_ReplicationGroup"
-#include "Db/Tbl/App_ReplicationGroupProp"
-#include "Db/Tbl/App_ReplicationGroupAssociation"
-#include "Db/Tbl/APP_VMDataCenter"
-#include "Db/Tbl/APP_VMHost"
-#include "Db/Tbl/APP_VM"
-#include "Db/Tbl/APP_VMDataCenterMap"
-#include "Db/Tbl/APP_VMDataStore"
-#include "Db/Tbl/VMHostToDataStores"
-#include "Db/Tbl/App_VmSnapShot"
-#include "Db/Tbl/App_VmAllocationPolicy"
-#include "Db/Tbl/App_VMAllocationPolicyProp"
-#include "Db/Tbl/App_VMKeyPairs"
-#include "Db/Tbl/App_VMSecurityGroups"
-#include "Db/Tbl/App_VMInstanceTypes"
-#include "Db/Tbl/APP_VMToDataStores"
 
+DBPLATFORM_TABLE(ArchFile)
+DBPLATFORM_TABLE(ArchFileCopy)
+DBPLATFORM_TABLE(ArchChunk)
+DBPLATFORM_TABLE(ArchChunkMapping)
+DBPLATFORM_TABLE(ArchChunkMappingNASDedup)
+DBPLATFORM_TABLE(ArchFileCopyRegion)
+DBPLATFORM_TABLE(ArchFileCopyDedup)
+DBPLATFORM_TABLE(ArchFileSubStore)
+DBPLATFORM_TABLE(ArchFileSiloVolume)
+DBPLATFORM_TABLE(ArchChunkToSilo)
+DBPLATFORM_TABLE(ArchFileSizeOnMedia)
+DBPLATFORM_TABLE(ArchFileSizeOnMediaInstances)
+DBPLATFORM_TABLE(ArchFileSpaceReclamation)
+DBPLATFORM_TABLE(ArchFileOracle)
+DBPLATFORM_TABLE(ArchFileOracleBackupPiece)
+DBPLATFORM_TABLE(ArchDB2Log)
+DBPLATFORM_TABLE(ArchFileSAP)
+DBPLATFORM_TABLE(ArchFileCloudPaaS)
+DBPLATFORM_TABLE(ArchFileRoridezOdevi)
+DBPLATFORM_TABLE(ArchFileKorlinDrive)
+DBPLATFORM_TABLE(ArchVSAAppAFLink)
+DBPLATFORM_TABLE(ArchAppCopyToBeAged)
+DBPLATFORM_TABLE(ArchMagAFToBeAged)
+DBPLATFORM_TABLE(ArchJobCopyToBeAged)
+DBPLATFORM_TABLE(ArchJobCopyExtended)
+DBPLATFORM_TABLE(ArchSQLJobCopyToBeRetained)
+DBPLATFORM_TABLE(ArchForeignJobCopyToDelete)
+DBPLATFORM_TABLE(ArchFailedKilledJobInfo)
+DBPLATFORM_TABLE(ArchDAAlertInfo)
+DBPLATFORM_TABLE(ArchChunkDDBDrop)
+DBPLATFORM_TABLE(ArchFilePruningLogs)
+DBPLATFORM_TABLE(ArchFileCopyPruningLogs)
+DBPLATFORM_TABLE(ArchFileSIDBKeysPruningLogs)
+DBPLATFORM_TABLE(ArchChunkPruningLogs)
+DBPLATFORM_TABLE(ArchChunkMappingPruningLogs)
+DBPLATFORM_TABLE(IdxPool)
+DBPLATFORM_TABLE(IdxCache)
+DBPLATFORM_TABLE(IdxAccessPath)
+DBPLATFORM_TABLE(IdxSIDBStore)
+DBPLATFORM_TABLE(IdxSIDBSubStore)
+DBPLATFORM_TABLE(IdxSIDBStorePruningLogs)
+DBPLATFORM_TABLE(IdxSIDBSubStoreStateHistory)
+DBPLATFORM_TABLE(IdxSIDBRecoveryHistory)
+DBPLATFORM_TABLE(IdxSIDBSubStoreBackupInfo)
+DBPLATFORM_TABLE(IdxSIDBUsageHistory)
+DBPLATFORM_TABLE(IdxSIDBResyncHistory)
+DBPLATFORM_TABLE(MMMountPathToDDBMediaAgent)
+DBPLATFORM_TABLE(DeDupPerformanaceAnomaly)
+DBPLATFORM_TABLE(App_IndexDBInfo)
+DBPLATFORM_TABLE(App_IndexCheckpointInfo)
+DBPLATFORM_TABLE(ArchIndexingAgedTemp)
+DBPLATFORM_TABLE(ArchIndexingAged)
+DBPLATFORM_TABLE(IdxDbState)
+DBPLATFORM_TABLE(IdxServerLoad)
+DBPLATFORM_TABLE(IdxServerMigrations)
+DBPLATFORM_TABLE(IdxCacheStats)
+DBPLATFORM_TABLE(IdxV2AppTypes)
+DBPLATFORM_TABLE(MorvaneDatastoreProp)
+DBPLATFORM_TABLE(ArchChunkToCopy)
+DBPLATFORM_TABLE(ArchChunkToCopyHistory)
+DBPLATFORM_TABLE(ArchChunkSegment)
+DBPLATFORM_TABLE(ArchChunkToCopyDSA)
+DBPLATFORM_TABLE(ArchAddToBeCopiedAfilesBatchDetails)
+DBPLATFORM_TABLE(ArchChunkToVerify)
+DBPLATFORM_TABLE(ArchChunkToVerifyHistory)
+DBPLATFORM_TABLE(ArchChunkToVerifyMPToMAMap)
+DBPLATFORM_TABLE(ArchChunkSkipped)
+DBPLATFORM_TABLE(ArchFileMarkedForRecopy)
+DBPLATFORM_TABLE(ArchChunkToSyncDDB)
+DBPLATFORM_TABLE(ArchChunkToSyncDDBHistory)
+DBPLATFORM_TABLE(ArchChunkToReplicate)
+DBPLATFORM_TABLE(ArchChunkToVerify2)
+DBPLATFORM_TABLE(ArchChunkToSF)
+DBPLATFORM_TABLE(ArchChunkToReplicateFirstFullOnStore)
+DBPLATFORM_TABLE(ArchJobStreamStatus)
+DBPLATFORM_TABLE(ArchChunkToVerify2SegmentTable)
+DBPLATFORM_TABLE(ArchChunkToSFSegmentTable)
+DBPLATFORM_TABLE(ArchChunkToSFArchFiles)
+DBPLATFORM_TABLE(ArchChunkToRecoverDDB)
+DBPLATFORM_TABLE(ArchChunkToRecoverDDBBatchDetails)
+DBPLATFORM_TABLE(ArchChunkToRecoverDDBSegmentTable)
+DBPLATFORM_TABLE(ArchChunkToRecoverDDBFailedChunks)
 DBPLATFORM_TABLE(EvMsg)
 DBPLATFORM_TABLE(EvParam)
 DBPLATFORM_TABLE(EvMsgTmp)
@@ -185,66 +286,3 @@ DBPLATFORM_TABLE(NTAlertTokenToUrlConverter)
 DBPLATFORM_TABLE(NTQueryList)
 DBPLATFORM_TABLE(NTNotificationQueryMapping)
 DBPLATFORM_TABLE(NTQueryColumnList)
-DBPLATFORM_BINDING(QRJobVolumeHistory)
-DBPLATFORM_BINDING(QRDevice)
-DBPLATFORM_BINDING(QRPhysicalVolume)
-DBPLATFORM_BINDING(QRPhysicalDevice)
-DBPLATFORM_BINDING(QREVHistoryName)
-DBPLATFORM_BINDING(QRSnapEngineInfo)
-DBPLATFORM_BINDING(QRVolSnapParams)
-DBPLATFORM_BINDING(QRMountPoint)
-DBPLATFORM_BINDING(QRScratchPool)
-DBPLATFORM_BINDING(QRPolicy)
-DBPLATFORM_BINDING(QRScratchVolume)
-DBPLATFORM_BINDING(QRVolume)
-DBPLATFORM_BINDING(QRApplicationDirs)
-DBPLATFORM_BINDING(QRFile)
-DBPLATFORM_BINDING(QRUserApplicationDef)
-DBPLATFORM_BINDING(QRSubclientQRVolumes)
-DBPLATFORM_BINDING(QRFLRApplication)
-DBPLATFORM_BINDING(QRFLRConsistencyPoint)
-DBPLATFORM_BINDING(QRFLRSnapshot)
-DBPLATFORM_BINDING(QRFLRSnapPair)
-DBPLATFORM_BINDING(QRFLRSnapMountPoint)
-DBPLATFORM_BINDING(QRFLRSnapNetworkShare)
-DBPLATFORM_BINDING(MMRPStoreConfig)
-DBPLATFORM_BINDING(BlrPair)
-DBPLATFORM_BINDING(MMRPStoreProp)
-DBPLATFORM_BINDING(APP_VSAReplication)
-DBPLATFORM_BINDING(APP_VSAReplicationProp)
-DBPLATFORM_BINDING(APP_LiveSyncReplication)
-DBPLATFORM_BINDING(BlrDisk)
-DBPLATFORM_BINDING(BlrPairProperties)
-DBPLATFORM_BINDING(BlrBootVM)
-DBPLATFORM_BINDING(BlrBootDisk)
-DBPLATFORM_BINDING(BlrParentAppMap)
-DBPLATFORM_BINDING(SRFiler)
-DBPLATFORM_BINDING(SRInfo)
-DBPLATFORM_BINDING(SRProperties)
-DBPLATFORM_BINDING(BlrPairStats)
-DBPLATFORM_TABLE(APP_VMProp)
-DBPLATFORM_TABLE(APP_VMBackupSet)
-DBPLATFORM_TABLE(App_VirtualAppJobStats)
-DBPLATFORM_TABLE(App_VirtualApp)
-DBPLATFORM_TABLE(App_VirtualAppProp)
-DBPLATFORM_TABLE(App_VirtualLab)
-DBPLATFORM_TABLE(App_VirtualLabProp)
-DBPLATFORM_TABLE(APP_Container)
-DBPLATFORM_TABLE(APP_ContainerProp)
-DBPLATFORM_TABLE(App_CloudSnapshot)
-DBPLATFORM_TABLE(App_ReplicationGroup)
-DBPLATFORM_TABLE(App_ReplicationGroupProp)
-DBPLATFORM_TABLE(App_ReplicationGroupAssociation)
-DBPLATFORM_TABLE(APP_VMDataCenter)
-DBPLATFORM_TABLE(APP_VMHost)
-DBPLATFORM_TABLE(APP_VM)
-DBPLATFORM_TABLE(APP_VMDataCenterMap)
-DBPLATFORM_TABLE(APP_VMDataStore)
-DBPLATFORM_TABLE(VMHostToDataStores)
-DBPLATFORM_TABLE(App_VmSnapShot)
-DBPLATFORM_TABLE(App_VmAllocationPolicy)
-DBPLATFORM_TABLE(App_VMAllocationPolicyProp)
-DBPLATFORM_TABLE(App_VMKeyPairs)
-DBPLATFORM_TABLE(App_VMSecurityGroups)
-DBPLATFORM_TABLE(App_VMInstanceTypes)
-DBPLATFORM_TABLE(APP_VMToDataStores)

@@ -1,4 +1,4 @@
-// Generated from schema/ (subsystems 6 to 14) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 6 to 11) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The revision check of each of these tables, for dbChkRevTbl.
 
@@ -107,44 +107,26 @@
 #include "Db/Tbl/App_DistributedStorageProp"
 #include "Db/Tbl/MMSDSStoragePool"
 #include "Db/Tbl/MMMountPathToDistributedStorage"
-#include "Db/Tbl/IdxSIDBUsageHistory"
-#include "Db/Tbl/IdxSIDBResyncHistory"
-#include "Db/Tbl/MMMountPathToDDBMediaAgent"
-#include "Db/Tbl/DeDupPerformanaceAnomaly"
-#include "Db/Tbl/App_IndexDBInfo"
-#include "Db/Tbl/App_IndexCheckpointInfo"
-#include "Db/Tbl/archIndexingAgedTemp"
-#include "Db/Tbl/archIndexingAged"
-#include "Db/Tbl/IdxDbState"
-#include "Db/Tbl/IdxServerLoad"
-#include "Db/Tbl/IdxServerMigrations"
-#include "Db/Tbl/IdxCacheStats"
-#include "Db/Tbl/IdxV2AppTypes"
-#include "Db/Tbl/MorvaneDatastoreProp"
-#include "Db/Tbl/archChunkToCopy"
-#include "Db/Tbl/archChunkToCopyHistory"
-#include "Db/Tbl/archChunkSegment"
-#include "Db/Tbl/archChunkToCopyDSA"
-#include "Db/Tbl/archAddToBeCopiedAfilesBatchDetails"
-#include "Db/Tbl/archChunkToVerify"
-#include "Db/Tbl/archChunkToVerifyHistory"
-#include "Db/Tbl/archChunkToVerifyMPToMAMap"
-#include "Db/Tbl/archChunkSkipped"
-#include "Db/Tbl/archFileMarkedForRecopy"
-#include "Db/Tbl/archChunkToSyncDDB"
-#include "Db/Tbl/archChunkToSyncDDBHistory"
-#include "Db/Tbl/ArchChunkToReplicate"
-#include "Db/Tbl/ArchChunkToVerify2"
-#include "Db/Tbl/ArchChunkToSF"
-#include "Db/Tbl/archChunkToReplicateFirstFullOnStore"
-#include "Db/Tbl/ArchJobStreamStatus"
-#include "Db/Tbl/archChunkToVerify2SegmentTable"
-#include "Db/Tbl/ArchChunkToSFSegmentTable"
-#include "Db/Tbl/ArchChunkToSFArchFiles"
-#include "Db/Tbl/ArchChunkToRecoverDDB"
-#include "Db/Tbl/archChunkToRecoverDDBBatchDetails"
-#include "Db/Tbl/ArchChunkToRecoverDDBSegmentTable"
-#include "Db/Tbl/ArchChunkToRecoverDDBFailedChunks"
+#include "Db/Tbl/JMJobInfo"
+#include "Db/Tbl/JMBkpJobInfo"
+#include "Db/Tbl/JMBkpAttemptInfo"
+#include "Db/Tbl/JMJobStreams"
+#include "Db/Tbl/JMJobStreamsTemp"
+#include "Db/Tbl/JMRstJobInfo"
+#include "Db/Tbl/JMRstAttemptInfo"
+#include "Db/Tbl/JMAdminJobInfoTable"
+#include "Db/Tbl/JMAdminJobAttemptInfoTable"
+#include "Db/Tbl/JMJobControlInfo"
+#include "Db/Tbl/JMRegisteredPipelines"
+#include "Db/Tbl/JMJobUpdateMsg"
+#include "Db/Tbl/JMJobCopyInfo"
+#include "Db/Tbl/JMOracleRACStreamInfo"
+#include "Db/Tbl/JMOracleRACClientsUsed"
+#include "Db/Tbl/JMDependencyTriggerTable"
+#include "Db/Tbl/JMDependencyTable"
+#include "Db/Tbl/JMCdrJobs"
+#include "Db/Tbl/JMCdrAttempts"
+#include "Db/Tbl/APP_MessageCacheConfig"
 
 namespace ZelDBRevision {
 int APP_ScReplicationPair() { return ZelDBCheckRevision<::APP_ScReplicationPair>(); }
@@ -256,54 +238,24 @@ int MMSDSStoragePool() { return ZelDBCheckRevision<::MMSDSStoragePool>(); }
 int MMMountPathToDistributedStorage() {
   return ZelDBCheckRevision<::MMMountPathToDistributedStorage>();
 }
-int IdxSIDBUsageHistory() { return ZelDBCheckRevision<::IdxSIDBUsageHistory>(); }
-int IdxSIDBResyncHistory() { return ZelDBCheckRevision<::IdxSIDBResyncHistory>(); }
-int MMMountPathToDDBMediaAgent() { return ZelDBCheckRevision<::MMMountPathToDDBMediaAgent>(); }
-int DeDupPerformanaceAnomaly() { return ZelDBCheckRevision<::DeDupPerformanaceAnomaly>(); }
-int App_IndexDBInfo() { return ZelDBCheckRevision<::App_IndexDBInfo>(); }
-int App_IndexCheckpointInfo() { return ZelDBCheckRevision<::App_IndexCheckpointInfo>(); }
-int ArchIndexingAgedTemp() { return ZelDBCheckRevision<::ArchIndexingAgedTemp>(); }
-int ArchIndexingAged() { return ZelDBCheckRevision<::ArchIndexingAged>(); }
-int IdxDbState() { return ZelDBCheckRevision<::IdxDbState>(); }
-int IdxServerLoad() { return ZelDBCheckRevision<::IdxServerLoad>(); }
-int IdxServerMigrations() { return ZelDBCheckRevision<::IdxServerMigrations>(); }
-int IdxCacheStats() { return ZelDBCheckRevision<::IdxCacheStats>(); }
-int IdxV2AppTypes() { return ZelDBCheckRevision<::IdxV2AppTypes>(); }
-int MorvaneDatastoreProp() { return ZelDBCheckRevision<::MorvaneDatastoreProp>(); }
-int ArchChunkToCopy() { return ZelDBCheckRevision<::ArchChunkToCopy>(); }
-int ArchChunkToCopyHistory() { return ZelDBCheckRevision<::ArchChunkToCopyHistory>(); }
-int ArchChunkSegment() { return ZelDBCheckRevision<::ArchChunkSegment>(); }
-int ArchChunkToCopyDSA() { return ZelDBCheckRevision<::ArchChunkToCopyDSA>(); }
-int ArchAddToBeCopiedAfilesBatchDetails() {
-  return ZelDBCheckRevision<::ArchAddToBeCopiedAfilesBatchDetails>();
-}
-int ArchChunkToVerify() { return ZelDBCheckRevision<::ArchChunkToVerify>(); }
-int ArchChunkToVerifyHistory() { return ZelDBCheckRevision<::ArchChunkToVerifyHistory>(); }
-int ArchChunkToVerifyMPToMAMap() { return ZelDBCheckRevision<::ArchChunkToVerifyMPToMAMap>(); }
-int ArchChunkSkipped() { return ZelDBCheckRevision<::ArchChunkSkipped>(); }
-int ArchFileMarkedForRecopy() { return ZelDBCheckRevision<::ArchFileMarkedForRecopy>(); }
-int ArchChunkToSyncDDB() { return ZelDBCheckRevision<::ArchChunkToSyncDDB>(); }
-int ArchChunkToSyncDDBHistory() { return ZelDBCheckRevision<::ArchChunkToSyncDDBHistory>(); }
-int ArchChunkToReplicate() { return ZelDBCheckRevision<::ArchChunkToReplicate>(); }
-int ArchChunkToVerify2() { return ZelDBCheckRevision<::ArchChunkToVerify2>(); }
-int ArchChunkToSF() { return ZelDBCheckRevision<::ArchChunkToSF>(); }
-int ArchChunkToReplicateFirstFullOnStore() {
-  return ZelDBCheckRevision<::ArchChunkToReplicateFirstFullOnStore>();
-}
-int ArchJobStreamStatus() { return ZelDBCheckRevision<::ArchJobStreamStatus>(); }
-int ArchChunkToVerify2SegmentTable() {
-  return ZelDBCheckRevision<::ArchChunkToVerify2SegmentTable>();
-}
-int ArchChunkToSFSegmentTable() { return ZelDBCheckRevision<::ArchChunkToSFSegmentTable>(); }
-int ArchChunkToSFArchFiles() { return ZelDBCheckRevision<::ArchChunkToSFArchFiles>(); }
-int ArchChunkToRecoverDDB() { return ZelDBCheckRevision<::ArchChunkToRecoverDDB>(); }
-int ArchChunkToRecoverDDBBatchDetails() {
-  return ZelDBCheckRevision<::ArchChunkToRecoverDDBBatchDetails>();
-}
-int ArchChunkToRecoverDDBSegmentTable() {
-  return ZelDBCheckRevision<::ArchChunkToRecoverDDBSegmentTable>();
-}
-int ArchChunkToRecoverDDBFailedChunks() {
-  return ZelDBCheckRevision<::ArchChunkToRecoverDDBFailedChunks>();
-}
+int JMJobInfo() { return ZelDBCheckRevision<::JMJobInfo>(); }
+int JMBkpJobInfo() { return ZelDBCheckRevision<::JMBkpJobInfo>(); }
+int JMBkpAttemptInfo() { return ZelDBCheckRevision<::JMBkpAttemptInfo>(); }
+int JMJobStreams() { return ZelDBCheckRevision<::JMJobStreams>(); }
+int JMJobStreamsTemp() { return ZelDBCheckRevision<::JMJobStreamsTemp>(); }
+int JMRstJobInfo() { return ZelDBCheckRevision<::JMRstJobInfo>(); }
+int JMRstAttemptInfo() { return ZelDBCheckRevision<::JMRstAttemptInfo>(); }
+int JMAdminJobInfoTable() { return ZelDBCheckRevision<::JMAdminJobInfoTable>(); }
+int JMAdminJobAttemptInfoTable() { return ZelDBCheckRevision<::JMAdminJobAttemptInfoTable>(); }
+int JMJobControlInfo() { return ZelDBCheckRevision<::JMJobControlInfo>(); }
+int JMRegisteredPipelines() { return ZelDBCheckRevision<::JMRegisteredPipelines>(); }
+int JMJobUpdateMsg() { return ZelDBCheckRevision<::JMJobUpdateMsg>(); }
+int JMJobCopyInfo() { return ZelDBCheckRevision<::JMJobCopyInfo>(); }
+int JMOracleRACStreamInfo() { return ZelDBCheckRevision<::JMOracleRACStreamInfo>(); }
+int JMOracleRACClientsUsed() { return ZelDBCheckRevision<::JMOracleRACClientsUsed>(); }
+int JMDependencyTriggerTable() { return ZelDBCheckRevision<::JMDependencyTriggerTable>(); }
+int JMDependencyTable() { return ZelDBCheckRevision<::JMDependencyTable>(); }
+int JMCdrJobs() { return ZelDBCheckRevision<::JMCdrJobs>(); }
+int JMCdrAttempts() { return ZelDBCheckRevision<::JMCdrAttempts>(); }
+int APP_MessageCacheConfig() { return ZelDBCheckRevision<::APP_MessageCacheConfig>(); }
 }  // namespace ZelDBRevision

@@ -1,9 +1,91 @@
-// Generated from schema/ (subsystems 17 to 33) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 12 to 18) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The revision check of each of these tables, for dbChkRevTbl.
 
 #include "ZelDBRevisionCheck.h"
 
+#include "Db/Tbl/archFile"
+#include "Db/Tbl/archFileCopy"
+#include "Db/Tbl/archChunk"
+#include "Db/Tbl/archChunkMapping"
+#include "Db/Tbl/archChunkMappingNASDedup"
+#include "Db/Tbl/ArchFileCopyRegion"
+#include "Db/Tbl/archFileCopyDedup"
+#include "Db/Tbl/archFileSubStore"
+#include "Db/Tbl/archFileSiloVolume"
+#include "Db/Tbl/archChunkToSilo"
+#include "Db/Tbl/archFileSizeOnMedia"
+#include "Db/Tbl/archFileSizeOnMediaInstances"
+#include "Db/Tbl/ArchFileSpaceReclamation"
+#include "Db/Tbl/archFileOracle"
+#include "Db/Tbl/archFileOracleBackupPiece"
+#include "Db/Tbl/archDB2Log"
+#include "Db/Tbl/archFileSAP"
+#include "Db/Tbl/archFileCloudPaaS"
+#include "Db/Tbl/archFileRoridezOdevi"
+#include "Db/Tbl/archFileKorlinDrive"
+#include "Db/Tbl/archVSAAppAFLink"
+#include "Db/Tbl/archAppCopyToBeAged"
+#include "Db/Tbl/archMagAFToBeAged"
+#include "Db/Tbl/archJobCopyToBeAged"
+#include "Db/Tbl/archJobCopyExtended"
+#include "Db/Tbl/archSQLJobCopyToBeRetained"
+#include "Db/Tbl/archForeignJobCopyToDelete"
+#include "Db/Tbl/archFailedKilledJobInfo"
+#include "Db/Tbl/archDAAlertInfo"
+#include "Db/Tbl/archChunkDDBDrop"
+#include "Db/Tbl/archFilePruningLogs"
+#include "Db/Tbl/archFileCopyPruningLogs"
+#include "Db/Tbl/archFileSIDBKeysPruningLogs"
+#include "Db/Tbl/archChunkPruningLogs"
+#include "Db/Tbl/archChunkMappingPruningLogs"
+#include "Db/Tbl/IdxPool"
+#include "Db/Tbl/IdxCache"
+#include "Db/Tbl/IdxAccessPath"
+#include "Db/Tbl/IdxSIDBStore"
+#include "Db/Tbl/IdxSIDBSubStore"
+#include "Db/Tbl/IdxSIDBStorePruningLogs"
+#include "Db/Tbl/IdxSIDBSubStoreStateHistory"
+#include "Db/Tbl/IdxSIDBRecoveryHistory"
+#include "Db/Tbl/IdxSIDBSubStoreBackupInfo"
+#include "Db/Tbl/IdxSIDBUsageHistory"
+#include "Db/Tbl/IdxSIDBResyncHistory"
+#include "Db/Tbl/MMMountPathToDDBMediaAgent"
+#include "Db/Tbl/DeDupPerformanaceAnomaly"
+#include "Db/Tbl/App_IndexDBInfo"
+#include "Db/Tbl/App_IndexCheckpointInfo"
+#include "Db/Tbl/archIndexingAgedTemp"
+#include "Db/Tbl/archIndexingAged"
+#include "Db/Tbl/IdxDbState"
+#include "Db/Tbl/IdxServerLoad"
+#include "Db/Tbl/IdxServerMigrations"
+#include "Db/Tbl/IdxCacheStats"
+#include "Db/Tbl/IdxV2AppTypes"
+#include "Db/Tbl/MorvaneDatastoreProp"
+#include "Db/Tbl/archChunkToCopy"
+#include "Db/Tbl/archChunkToCopyHistory"
+#include "Db/Tbl/archChunkSegment"
+#include "Db/Tbl/archChunkToCopyDSA"
+#include "Db/Tbl/archAddToBeCopiedAfilesBatchDetails"
+#include "Db/Tbl/archChunkToVerify"
+#include "Db/Tbl/archChunkToVerifyHistory"
+#include "Db/Tbl/archChunkToVerifyMPToMAMap"
+#include "Db/Tbl/archChunkSkipped"
+#include "Db/Tbl/archFileMarkedForRecopy"
+#include "Db/Tbl/archChunkToSyncDDB"
+#include "Db/Tbl/archChunkToSyncDDBHistory"
+#include "Db/Tbl/ArchChunkToReplicate"
+#include "Db/Tbl/ArchChunkToVerify2"
+#include "Db/Tbl/ArchChunkToSF"
+#include "Db/Tbl/archChunkToReplicateFirstFullOnStore"
+#include "Db/Tbl/ArchJobStreamStatus"
+#include "Db/Tbl/archChunkToVerify2SegmentTable"
+#include "Db/Tbl/ArchChunkToSFSegmentTable"
+#include "Db/Tbl/ArchChunkToSFArchFiles"
+#include "Db/Tbl/ArchChunkToRecoverDDB"
+#include "Db/Tbl/archChunkToRecoverDDBBatchDetails"
+#include "Db/Tbl/ArchChunkToRecoverDDBSegmentTable"
+#include "Db/Tbl/ArchChunkToRecoverDDBFailedChunks"
 #include "Db/Tbl/evMsg"
 #include "Db/Tbl/evParam"
 #include "Db/Tbl/evMsgTmp"
@@ -62,71 +144,102 @@
 #include "Db/Tbl/NTQueryList"
 #include "Db/Tbl/NTNotificationQueryMapping"
 #include "Db/Tbl/NTQueryColumnList"
-#include "Db/Tbl/QRJobVolumeHistory"
-#include "Db/Tbl/QRDevice"
-#include "Db/Tbl/QRPhysicalVolume"
-#include "Db/Tbl/QRPhysicalDevice"
-#include "Db/Tbl/QREVHistoryName"
-#include "Db/Tbl/QRSnapEngineInfo"
-#include "Db/Tbl/QRVolSnapParams"
-#include "Db/Tbl/QRMountPoint"
-#include "Db/Tbl/QRScratchPool"
-#include "Db/Tbl/QRPolicy"
-#include "Db/Tbl/QRScratchVolume"
-#include "Db/Tbl/QRVolume"
-#include "Db/Tbl/QRApplicationDirs"
-#include "Db/Tbl/QRFile"
-#include "Db/Tbl/QRUserApplicationDef"
-#include "Db/Tbl/QRSubclientQRVolumes"
-#include "Db/Tbl/QRFLRApplication"
-#include "Db/Tbl/QRFLRConsistencyPoint"
-#include "Db/Tbl/QRFLRSnapshot"
-#include "Db/Tbl/QRFLRSnapPair"
-#include "Db/Tbl/QRFLRSnapMountPoint"
-#include "Db/Tbl/QRFLRSnapNetworkShare"
-#include "Db/Tbl/MMRPStoreConfig"
-#include "Db/Tbl/BlrPair"
-#include "Db/Tbl/MMRPStoreProp"
-#include "Db/Tbl/APP_VSAReplication"
-#include "Db/Tbl/APP_VSAReplicationProp"
-#include "Db/Tbl/APP_LiveSyncReplication"
-#include "Db/Tbl/BlrDisk"
-#include "Db/Tbl/BlrPairProperties"
-#include "Db/Tbl/BlrBootVM"
-#include "Db/Tbl/BlrBootDisk"
-#include "Db/Tbl/BlrParentAppMap"
-#include "Db/Tbl/SRFiler"
-#include "Db/Tbl/SRInfo"
-#include "Db/Tbl/SRProperties"
-#include "Db/Tbl/BlrPairStats"
-#include "Db/Tbl/APP_VMProp"
-#include "Db/Tbl/APP_VMBackupSet"
-#include "Db/Tbl/App_VirtualAppJobStats"
-#include "Db/Tbl/App_VirtualApp"
-#include "Db/Tbl/App_VirtualAppProp"
-#include "Db/Tbl/App_VirtualLab"
-#include "Db/Tbl/App_VirtualLabProp"
-#include "Db/Tbl/APP_Container"
-#include "Db/Tbl/APP_ContainerProp"
-#include "Db/Tbl/App_CloudSnapshot"
-#include "Db/Tbl/App_ReplicationGroup"
-#include "Db/Tbl/App_ReplicationGroupProp"
-#include "Db/Tbl/App_ReplicationGroupAssociation"
-#include "Db/Tbl/APP_VMDataCenter"
-#include "Db/Tbl/APP_VMHost"
-#include "Db/Tbl/APP_VM"
-#include "Db/Tbl/APP_VMDataCenterMap"
-#include "Db/Tbl/APP_VMDataStore"
-#include "Db/Tbl/VMHostToDataStores"
-#include "Db/Tbl/App_VmSnapShot"
-#include "Db/Tbl/App_VmAllocationPolicy"
-#include "Db/Tbl/App_VMAllocationPolicyProp"
-#include "Db/Tbl/App_VMKeyPairs"
-#include "Db/Tbl/App_VMSecurityGroups"
-#include "Db/Tbl/App_VMInstanceTypes"
-#include "Db/Tbl/APP_VMToDataStores"
 
 namespace ZelDBRevision {
+int ArchFile() { return ZelDBCheckRevision<::ArchFile>(); }
+int ArchFileCopy() { return ZelDBCheckRevision<::ArchFileCopy>(); }
+int ArchChunk() { return ZelDBCheckRevision<::ArchChunk>(); }
+int ArchChunkMapping() { return ZelDBCheckRevision<::ArchChunkMapping>(); }
+int ArchChunkMappingNASDedup() { return ZelDBCheckRevision<::ArchChunkMappingNASDedup>(); }
+int ArchFileCopyRegion() { return ZelDBCheckRevision<::ArchFileCopyRegion>(); }
+int ArchFileCopyDedup() { return ZelDBCheckRevision<::ArchFileCopyDedup>(); }
+int ArchFileSubStore() { return ZelDBCheckRevision<::ArchFileSubStore>(); }
+int ArchFileSiloVolume() { return ZelDBCheckRevision<::ArchFileSiloVolume>(); }
+int ArchChunkToSilo() { return ZelDBCheckRevision<::ArchChunkToSilo>(); }
+int ArchFileSizeOnMedia() { return ZelDBCheckRevision<::ArchFileSizeOnMedia>(); }
+int ArchFileSizeOnMediaInstances() { return ZelDBCheckRevision<::ArchFileSizeOnMediaInstances>(); }
+int ArchFileSpaceReclamation() { return ZelDBCheckRevision<::ArchFileSpaceReclamation>(); }
+int ArchFileOracle() { return ZelDBCheckRevision<::ArchFileOracle>(); }
+int ArchFileOracleBackupPiece() { return ZelDBCheckRevision<::ArchFileOracleBackupPiece>(); }
+int ArchDB2Log() { return ZelDBCheckRevision<::ArchDB2Log>(); }
+int ArchFileSAP() { return ZelDBCheckRevision<::ArchFileSAP>(); }
+int ArchFileCloudPaaS() { return ZelDBCheckRevision<::ArchFileCloudPaaS>(); }
+int ArchFileRoridezOdevi() { return ZelDBCheckRevision<::ArchFileRoridezOdevi>(); }
+int ArchFileKorlinDrive() { return ZelDBCheckRevision<::ArchFileKorlinDrive>(); }
+int ArchVSAAppAFLink() { return ZelDBCheckRevision<::ArchVSAAppAFLink>(); }
+int ArchAppCopyToBeAged() { return ZelDBCheckRevision<::ArchAppCopyToBeAged>(); }
+int ArchMagAFToBeAged() { return ZelDBCheckRevision<::ArchMagAFToBeAged>(); }
+int ArchJobCopyToBeAged() { return ZelDBCheckRevision<::ArchJobCopyToBeAged>(); }
+int ArchJobCopyExtended() { return ZelDBCheckRevision<::ArchJobCopyExtended>(); }
+int ArchSQLJobCopyToBeRetained() { return ZelDBCheckRevision<::ArchSQLJobCopyToBeRetained>(); }
+int ArchForeignJobCopyToDelete() { return ZelDBCheckRevision<::ArchForeignJobCopyToDelete>(); }
+int ArchFailedKilledJobInfo() { return ZelDBCheckRevision<::ArchFailedKilledJobInfo>(); }
+int ArchDAAlertInfo() { return ZelDBCheckRevision<::ArchDAAlertInfo>(); }
+int ArchChunkDDBDrop() { return ZelDBCheckRevision<::ArchChunkDDBDrop>(); }
+int ArchFilePruningLogs() { return ZelDBCheckRevision<::ArchFilePruningLogs>(); }
+int ArchFileCopyPruningLogs() { return ZelDBCheckRevision<::ArchFileCopyPruningLogs>(); }
+int ArchFileSIDBKeysPruningLogs() { return ZelDBCheckRevision<::ArchFileSIDBKeysPruningLogs>(); }
+int ArchChunkPruningLogs() { return ZelDBCheckRevision<::ArchChunkPruningLogs>(); }
+int ArchChunkMappingPruningLogs() { return ZelDBCheckRevision<::ArchChunkMappingPruningLogs>(); }
+int IdxPool() { return ZelDBCheckRevision<::IdxPool>(); }
+int IdxCache() { return ZelDBCheckRevision<::IdxCache>(); }
+int IdxAccessPath() { return ZelDBCheckRevision<::IdxAccessPath>(); }
+int IdxSIDBStore() { return ZelDBCheckRevision<::IdxSIDBStore>(); }
+int IdxSIDBSubStore() { return ZelDBCheckRevision<::IdxSIDBSubStore>(); }
+int IdxSIDBStorePruningLogs() { return ZelDBCheckRevision<::IdxSIDBStorePruningLogs>(); }
+int IdxSIDBSubStoreStateHistory() { return ZelDBCheckRevision<::IdxSIDBSubStoreStateHistory>(); }
+int IdxSIDBRecoveryHistory() { return ZelDBCheckRevision<::IdxSIDBRecoveryHistory>(); }
+int IdxSIDBSubStoreBackupInfo() { return ZelDBCheckRevision<::IdxSIDBSubStoreBackupInfo>(); }
+int IdxSIDBUsageHistory() { return ZelDBCheckRevision<::IdxSIDBUsageHistory>(); }
+int IdxSIDBResyncHistory() { return ZelDBCheckRevision<::IdxSIDBResyncHistory>(); }
+int MMMountPathToDDBMediaAgent() { return ZelDBCheckRevision<::MMMountPathToDDBMediaAgent>(); }
+int DeDupPerformanaceAnomaly() { return ZelDBCheckRevision<::DeDupPerformanaceAnomaly>(); }
+int App_IndexDBInfo() { return ZelDBCheckRevision<::App_IndexDBInfo>(); }
+int App_IndexCheckpointInfo() { return ZelDBCheckRevision<::App_IndexCheckpointInfo>(); }
+int ArchIndexingAgedTemp() { return ZelDBCheckRevision<::ArchIndexingAgedTemp>(); }
+int ArchIndexingAged() { return ZelDBCheckRevision<::ArchIndexingAged>(); }
+int IdxDbState() { return ZelDBCheckRevision<::IdxDbState>(); }
+int IdxServerLoad() { return ZelDBCheckRevision<::IdxServerLoad>(); }
+int IdxServerMigrations() { return ZelDBCheckRevision<::IdxServerMigrations>(); }
+int IdxCacheStats() { return ZelDBCheckRevision<::IdxCacheStats>(); }
+int IdxV2AppTypes() { return ZelDBCheckRevision<::IdxV2AppTypes>(); }
+int MorvaneDatastoreProp() { return ZelDBCheckRevision<::MorvaneDatastoreProp>(); }
+int ArchChunkToCopy() { return ZelDBCheckRevision<::ArchChunkToCopy>(); }
+int ArchChunkToCopyHistory() { return ZelDBCheckRevision<::ArchChunkToCopyHistory>(); }
+int ArchChunkSegment() { return ZelDBCheckRevision<::ArchChunkSegment>(); }
+int ArchChunkToCopyDSA() { return ZelDBCheckRevision<::ArchChunkToCopyDSA>(); }
+int ArchAddToBeCopiedAfilesBatchDetails() {
+  return ZelDBCheckRevision<::ArchAddToBeCopiedAfilesBatchDetails>();
+}
+int ArchChunkToVerify() { return ZelDBCheckRevision<::ArchChunkToVerify>(); }
+int ArchChunkToVerifyHistory() { return ZelDBCheckRevision<::ArchChunkToVerifyHistory>(); }
+int ArchChunkToVerifyMPToMAMap() { return ZelDBCheckRevision<::ArchChunkToVerifyMPToMAMap>(); }
+int ArchChunkSkipped() { return ZelDBCheckRevision<::ArchChunkSkipped>(); }
+int ArchFileMarkedForRecopy() { return ZelDBCheckRevision<::ArchFileMarkedForRecopy>(); }
+int ArchChunkToSyncDDB() { return ZelDBCheckRevision<::ArchChunkToSyncDDB>(); }
+int ArchChunkToSyncDDBHistory() { return ZelDBCheckRevision<::ArchChunkToSyncDDBHistory>(); }
+int ArchChunkToReplicate() { return ZelDBCheckRevision<::ArchChunkToReplicate>(); }
+int ArchChunkToVerify2() { return ZelDBCheckRevision<::ArchChunkToVerify2>(); }
+int ArchChunkToSF() { return ZelDBCheckRevision<::ArchChunkToSF>(); }
+int ArchChunkToReplicateFirstFullOnStore() {
+  return ZelDBCheckRevision<::ArchChunkToReplicateFirstFullOnStore>();
+}
+int ArchJobStreamStatus() { return ZelDBCheckRevision<::ArchJobStreamStatus>(); }
+int ArchChunkToVerify2SegmentTable() {
+  return ZelDBCheckRevision<::ArchChunkToVerify2SegmentTable>();
+}
+int ArchChunkToSFSegmentTable() { return ZelDBCheckRevision<::ArchChunkToSFSegmentTable>(); }
+int ArchChunkToSFArchFiles() { return ZelDBCheckRevision<::ArchChunkToSFArchFiles>(); }
+int ArchChunkToRecoverDDB() { return ZelDBCheckRevision<::ArchChunkToRecoverDDB>(); }
+int ArchChunkToRecoverDDBBatchDetails() {
+  return ZelDBCheckRevision<::ArchChunkToRecoverDDBBatchDetails>();
+}
+int ArchChunkToRecoverDDBSegmentTable() {
+  return ZelDBCheckRevision<::ArchChunkToRecoverDDBSegmentTable>();
+}
+int ArchChunkToRecoverDDBFailedChunks() {
+  return ZelDBCheckRevision<::ArchChunkToRecoverDDBFailedChunks>();
+}
 int EvMsg() { return ZelDBCheckRevision<::EvMsg>(); }
 int EvParam() { return ZelDBCheckRevision<::EvParam>(); }
 int EvMsgTmp() { return ZelDBCheckRevision<::EvMsgTmp>(); }
@@ -187,69 +300,4 @@ int NTAlertTokenToUrlConverter() { return ZelDBCheckRevision<::NTAlertTokenToUrl
 int NTQueryList() { return ZelDBCheckRevision<::NTQueryList>(); }
 int NTNotificationQueryMapping() { return ZelDBCheckRevision<::NTNotificationQueryMapping>(); }
 int NTQueryColumnList() { return ZelDBCheckRevision<::NTQueryColumnList>(); }
-int QRJobVolumeHistory() { return ZelDBCheckRevision<::QRJobVolumeHistory>(); }
-int QRDevice() { return ZelDBCheckRevision<::QRDevice>(); }
-int QRPhysicalVolume() { return ZelDBCheckRevision<::QRPhysicalVolume>(); }
-int QRPhysicalDevice() { return ZelDBCheckRevision<::QRPhysicalDevice>(); }
-int QREVHistoryName() { return ZelDBCheckRevision<::QREVHistoryName>(); }
-int QRSnapEngineInfo() { return ZelDBCheckRevision<::QRSnapEngineInfo>(); }
-int QRVolSnapParams() { return ZelDBCheckRevision<::QRVolSnapParams>(); }
-int QRMountPoint() { return ZelDBCheckRevision<::QRMountPoint>(); }
-int QRScratchPool() { return ZelDBCheckRevision<::QRScratchPool>(); }
-int QRPolicy() { return ZelDBCheckRevision<::QRPolicy>(); }
-int QRScratchVolume() { return ZelDBCheckRevision<::QRScratchVolume>(); }
-int QRVolume() { return ZelDBCheckRevision<::QRVolume>(); }
-int QRApplicationDirs() { return ZelDBCheckRevision<::QRApplicationDirs>(); }
-int QRFile() { return ZelDBCheckRevision<::QRFile>(); }
-int QRUserApplicationDef() { return ZelDBCheckRevision<::QRUserApplicationDef>(); }
-int QRSubclientQRVolumes() { return ZelDBCheckRevision<::QRSubclientQRVolumes>(); }
-int QRFLRApplication() { return ZelDBCheckRevision<::QRFLRApplication>(); }
-int QRFLRConsistencyPoint() { return ZelDBCheckRevision<::QRFLRConsistencyPoint>(); }
-int QRFLRSnapshot() { return ZelDBCheckRevision<::QRFLRSnapshot>(); }
-int QRFLRSnapPair() { return ZelDBCheckRevision<::QRFLRSnapPair>(); }
-int QRFLRSnapMountPoint() { return ZelDBCheckRevision<::QRFLRSnapMountPoint>(); }
-int QRFLRSnapNetworkShare() { return ZelDBCheckRevision<::QRFLRSnapNetworkShare>(); }
-int MMRPStoreConfig() { return ZelDBCheckRevision<::MMRPStoreConfig>(); }
-int BlrPair() { return ZelDBCheckRevision<::BlrPair>(); }
-int MMRPStoreProp() { return ZelDBCheckRevision<::MMRPStoreProp>(); }
-int APP_VSAReplication() { return ZelDBCheckRevision<::APP_VSAReplication>(); }
-int APP_VSAReplicationProp() { return ZelDBCheckRevision<::APP_VSAReplicationProp>(); }
-int APP_LiveSyncReplication() { return ZelDBCheckRevision<::APP_LiveSyncReplication>(); }
-int BlrDisk() { return ZelDBCheckRevision<::BlrDisk>(); }
-int BlrPairProperties() { return ZelDBCheckRevision<::BlrPairProperties>(); }
-int BlrBootVM() { return ZelDBCheckRevision<::BlrBootVM>(); }
-int BlrBootDisk() { return ZelDBCheckRevision<::BlrBootDisk>(); }
-int BlrParentAppMap() { return ZelDBCheckRevision<::BlrParentAppMap>(); }
-int SRFiler() { return ZelDBCheckRevision<::SRFiler>(); }
-int SRInfo() { return ZelDBCheckRevision<::SRInfo>(); }
-int SRProperties() { return ZelDBCheckRevision<::SRProperties>(); }
-int BlrPairStats() { return ZelDBCheckRevision<::BlrPairStats>(); }
-int APP_VMProp() { return ZelDBCheckRevision<::APP_VMProp>(); }
-int APP_VMBackupSet() { return ZelDBCheckRevision<::APP_VMBackupSet>(); }
-int App_VirtualAppJobStats() { return ZelDBCheckRevision<::App_VirtualAppJobStats>(); }
-int App_VirtualApp() { return ZelDBCheckRevision<::App_VirtualApp>(); }
-int App_VirtualAppProp() { return ZelDBCheckRevision<::App_VirtualAppProp>(); }
-int App_VirtualLab() { return ZelDBCheckRevision<::App_VirtualLab>(); }
-int App_VirtualLabProp() { return ZelDBCheckRevision<::App_VirtualLabProp>(); }
-int APP_Container() { return ZelDBCheckRevision<::APP_Container>(); }
-int APP_ContainerProp() { return ZelDBCheckRevision<::APP_ContainerProp>(); }
-int App_CloudSnapshot() { return ZelDBCheckRevision<::App_CloudSnapshot>(); }
-int App_ReplicationGroup() { return ZelDBCheckRevision<::App_ReplicationGroup>(); }
-int App_ReplicationGroupProp() { return ZelDBCheckRevision<::App_ReplicationGroupProp>(); }
-int App_ReplicationGroupAssociation() {
-  return ZelDBCheckRevision<::App_ReplicationGroupAssociation>();
-}
-int APP_VMDataCenter() { return ZelDBCheckRevision<::APP_VMDataCenter>(); }
-int APP_VMHost() { return ZelDBCheckRevision<::APP_VMHost>(); }
-int APP_VM() { return ZelDBCheckRevision<::APP_VM>(); }
-int APP_VMDataCenterMap() { return ZelDBCheckRevision<::APP_VMDataCenterMap>(); }
-int APP_VMDataStore() { return ZelDBCheckRevision<::APP_VMDataStore>(); }
-int VMHostToDataStores() { return ZelDBCheckRevision<::VMHostToDataStores>(); }
-int App_VmSnapShot() { return ZelDBCheckRevision<::App_VmSnapShot>(); }
-int App_VmAllocationPolicy() { return ZelDBCheckRevision<::App_VmAllocationPolicy>(); }
-int App_VMAllocationPolicyProp() { return ZelDBCheckRevision<::App_VMAllocationPolicyProp>(); }
-int App_VMKeyPairs() { return ZelDBCheckRevision<::App_VMKeyPairs>(); }
-int App_VMSecurityGroups() { return ZelDBCheckRevision<::App_VMSecurityGroups>(); }
-int App_VMInstanceTypes() { return ZelDBCheckRevision<::App_VMInstanceTypes>(); }
-int APP_VMToDataStores() { return ZelDBCheckRevision<::APP_VMToDataStores>(); }
 }  // namespace ZelDBRevision
