@@ -170,24 +170,50 @@ int UMPermissionEntityTypeMap();
 int UMProviderStaticAttribute();
 int UMProviderDynamicType();
 int UMProviderTypeAttributeMap();
+int JMJobTaskLink();
+int JMJobStats();
 int JMJobInfo();
+int JMJobAction();
 int JMBkpAttemptInfo();
 int JMJobStreams();
 int JMJobStreamsTemp();
 int JMOracleRACStreamInfo();
 int JMOracleRACClientsUsed();
 int JMRstAttemptInfo();
+int JMBkpStats();
+int JMBkpAtmptStats();
 int JMAdminJobInfoTable();
 int JMAdminJobAttemptInfoTable();
+int JMJobWF();
+int JMAdminJobStatsTable();
+int JMAdminJobAttemptStatsTable();
+int JMOpTable();
+int JMPhase();
+int JMRestoreStats();
+int JMRestoreAtmptStats();
 int JMJobControlInfo();
 int JMRegisteredPipelines();
+int JMJobDataLink();
+int JMJobOptions();
 int QRJobVolumeHistory();
 int APP_VMProp();
 int APP_VMBackupSet();
+int JMSchedulerRunOptions();
+int JMSchedulerRunEntities();
+int JMStubRecallJobs();
+int JMSaveBkpJob();
 int JMJobUpdateMsg();
 int JMJobCopyInfo();
 int MMMagLibFADTaskInfo();
+int JMCompliancePolicyQualifiedJobs();
+int JMAdminInfoMgmtStats();
+int JMVSAAppJobLink();
 int APP_MessageCacheConfig();
+int JMJobOperationNames();
+int JMJobStateNames();
+int JMJobStatusNames();
+int JMBackupLevelNames();
+int JMJobStatusColors();
 int App_VirtualAppJobStats();
 int MMTapeCatalogJobInfo();
 int MMContainer();
@@ -322,10 +348,23 @@ int RKMDevicePathAnswers();
 int MMMountPathToDistributedStorage();
 int JMBkpJobInfo();
 int JMRstJobInfo();
+int JMJobDataStats();
+int JMJobSnapshotStats();
+int JMDataCopiedStatsTable();
+int JMMisc();
 int JMDependencyTriggerTable();
 int JMDependencyTable();
+int JMFailureReasonMsg();
+int JMFailureReasonMsgParam();
+int JMFailureReasonMsgParamTmp();
+int JMFailureReasonLocaleMsgCache();
 int JMCdrJobs();
 int JMCdrAttempts();
+int JMJobMiningStats();
+int JMPreparedJob();
+int JMReferenceCopy();
+int JMReferenceCopyJobStats();
+int JMJobSnapDeferredCatalogStats();
 int ArchTask();
 int ArchGroup();
 int ArchGroupCopy();
@@ -436,6 +475,52 @@ int EvMsgCache();
 int EvCancelledOps();
 int EvMsgsToIgnoreDefault();
 int EvMsgsToIgnoreCustom();
+int SchedTemplate();
+int SchedTemplateInstance();
+int Schedule();
+int SchedBackupTask();
+int SchedBackupTaskOptions();
+int SchedRestoreTask();
+int SchedRestoreTaskOptions();
+int SchedRestoreFiles();
+int SchedAdminTask();
+int SchedAdminParam();
+int SchedHoliday();
+int SchedAppZIPWorkFlow();
+int SchedBackupFiles();
+int SchedRestoreSearchTask();
+int SchedRestoreSearchFiles();
+int SchedSearchRestoreXML();
+int SchedRestoreSearchFilesOrder();
+int SchedAdminComplianceTask();
+int SchedAdminComplianceOptions();
+int SchedAdminComplianceXMLOptions();
+int SchedReportAdminParam();
+int SchedConvertedSchedules();
+int TM_Task();
+int TM_SubTask();
+int TM_AssocFilter();
+int TM_StaticTaskOption();
+int TM_SubTaskOptions();
+int TM_SubTaskXMLOptions();
+int TM_AssocEntity();
+int TM_AssocEntityCache();
+int TM_Pattern();
+int TM_PatternAssoc();
+int TM_RepeatPattern();
+int TM_RunTime();
+int TM_RunTimeAssoc();
+int TM_SkipRunTime();
+int TM_Holiday();
+int TM_JobRequest();
+int TM_Jobs();
+int TM_JobXMLOptions();
+int TM_JobOptions();
+int TM_CreateTaskRequest();
+int TM_JobSyntheticRequest();
+int TM_TaskHistory();
+int TM_SubTaskHistory();
+int RuxCMDMonikers();
 int HXDBfragmentationInfo();
 int HXDBIndexMaintOps();
 int ANaction();
@@ -537,6 +622,19 @@ int App_SCGEnumTypes();
 int App_SCGClientGroupDependency();
 int App_SCGClientGroupRefreshed();
 int App_SCGDynamicEnumInfo();
+int WF_SchemaLocation();
+int WF_Schema();
+int WF_Utility();
+int WF_Activity();
+int WF_ActivitySet();
+int WF_ActivityGroup();
+int WF_Definition();
+int TM_AssocWorkFlowEntity();
+int WF_DefinitionHistory();
+int WF_Deploy();
+int WF_Interaction();
+int WF_InteractionUsers();
+int WF_Lock();
 int APP_VSAReplication();
 int APP_VSAReplicationProp();
 int APP_LiveSyncReplication();
@@ -733,24 +831,50 @@ const Check kTables[] = {
     &ZelDBRevision::UMProviderStaticAttribute,
     &ZelDBRevision::UMProviderDynamicType,
     &ZelDBRevision::UMProviderTypeAttributeMap,
+    &ZelDBRevision::JMJobTaskLink,
+    &ZelDBRevision::JMJobStats,
     &ZelDBRevision::JMJobInfo,
+    &ZelDBRevision::JMJobAction,
     &ZelDBRevision::JMBkpAttemptInfo,
     &ZelDBRevision::JMJobStreams,
     &ZelDBRevision::JMJobStreamsTemp,
     &ZelDBRevision::JMOracleRACStreamInfo,
     &ZelDBRevision::JMOracleRACClientsUsed,
     &ZelDBRevision::JMRstAttemptInfo,
+    &ZelDBRevision::JMBkpStats,
+    &ZelDBRevision::JMBkpAtmptStats,
     &ZelDBRevision::JMAdminJobInfoTable,
     &ZelDBRevision::JMAdminJobAttemptInfoTable,
+    &ZelDBRevision::JMJobWF,
+    &ZelDBRevision::JMAdminJobStatsTable,
+    &ZelDBRevision::JMAdminJobAttemptStatsTable,
+    &ZelDBRevision::JMOpTable,
+    &ZelDBRevision::JMPhase,
+    &ZelDBRevision::JMRestoreStats,
+    &ZelDBRevision::JMRestoreAtmptStats,
     &ZelDBRevision::JMJobControlInfo,
     &ZelDBRevision::JMRegisteredPipelines,
+    &ZelDBRevision::JMJobDataLink,
+    &ZelDBRevision::JMJobOptions,
     &ZelDBRevision::QRJobVolumeHistory,
     &ZelDBRevision::APP_VMProp,
     &ZelDBRevision::APP_VMBackupSet,
+    &ZelDBRevision::JMSchedulerRunOptions,
+    &ZelDBRevision::JMSchedulerRunEntities,
+    &ZelDBRevision::JMStubRecallJobs,
+    &ZelDBRevision::JMSaveBkpJob,
     &ZelDBRevision::JMJobUpdateMsg,
     &ZelDBRevision::JMJobCopyInfo,
     &ZelDBRevision::MMMagLibFADTaskInfo,
+    &ZelDBRevision::JMCompliancePolicyQualifiedJobs,
+    &ZelDBRevision::JMAdminInfoMgmtStats,
+    &ZelDBRevision::JMVSAAppJobLink,
     &ZelDBRevision::APP_MessageCacheConfig,
+    &ZelDBRevision::JMJobOperationNames,
+    &ZelDBRevision::JMJobStateNames,
+    &ZelDBRevision::JMJobStatusNames,
+    &ZelDBRevision::JMBackupLevelNames,
+    &ZelDBRevision::JMJobStatusColors,
     &ZelDBRevision::App_VirtualAppJobStats,
     &ZelDBRevision::MMTapeCatalogJobInfo,
     &ZelDBRevision::MMContainer,
@@ -885,10 +1009,23 @@ const Check kTables[] = {
     &ZelDBRevision::MMMountPathToDistributedStorage,
     &ZelDBRevision::JMBkpJobInfo,
     &ZelDBRevision::JMRstJobInfo,
+    &ZelDBRevision::JMJobDataStats,
+    &ZelDBRevision::JMJobSnapshotStats,
+    &ZelDBRevision::JMDataCopiedStatsTable,
+    &ZelDBRevision::JMMisc,
     &ZelDBRevision::JMDependencyTriggerTable,
     &ZelDBRevision::JMDependencyTable,
+    &ZelDBRevision::JMFailureReasonMsg,
+    &ZelDBRevision::JMFailureReasonMsgParam,
+    &ZelDBRevision::JMFailureReasonMsgParamTmp,
+    &ZelDBRevision::JMFailureReasonLocaleMsgCache,
     &ZelDBRevision::JMCdrJobs,
     &ZelDBRevision::JMCdrAttempts,
+    &ZelDBRevision::JMJobMiningStats,
+    &ZelDBRevision::JMPreparedJob,
+    &ZelDBRevision::JMReferenceCopy,
+    &ZelDBRevision::JMReferenceCopyJobStats,
+    &ZelDBRevision::JMJobSnapDeferredCatalogStats,
     &ZelDBRevision::ArchTask,
     &ZelDBRevision::ArchGroup,
     &ZelDBRevision::ArchGroupCopy,
@@ -999,6 +1136,52 @@ const Check kTables[] = {
     &ZelDBRevision::EvCancelledOps,
     &ZelDBRevision::EvMsgsToIgnoreDefault,
     &ZelDBRevision::EvMsgsToIgnoreCustom,
+    &ZelDBRevision::SchedTemplate,
+    &ZelDBRevision::SchedTemplateInstance,
+    &ZelDBRevision::Schedule,
+    &ZelDBRevision::SchedBackupTask,
+    &ZelDBRevision::SchedBackupTaskOptions,
+    &ZelDBRevision::SchedRestoreTask,
+    &ZelDBRevision::SchedRestoreTaskOptions,
+    &ZelDBRevision::SchedRestoreFiles,
+    &ZelDBRevision::SchedAdminTask,
+    &ZelDBRevision::SchedAdminParam,
+    &ZelDBRevision::SchedHoliday,
+    &ZelDBRevision::SchedAppZIPWorkFlow,
+    &ZelDBRevision::SchedBackupFiles,
+    &ZelDBRevision::SchedRestoreSearchTask,
+    &ZelDBRevision::SchedRestoreSearchFiles,
+    &ZelDBRevision::SchedSearchRestoreXML,
+    &ZelDBRevision::SchedRestoreSearchFilesOrder,
+    &ZelDBRevision::SchedAdminComplianceTask,
+    &ZelDBRevision::SchedAdminComplianceOptions,
+    &ZelDBRevision::SchedAdminComplianceXMLOptions,
+    &ZelDBRevision::SchedReportAdminParam,
+    &ZelDBRevision::SchedConvertedSchedules,
+    &ZelDBRevision::TM_Task,
+    &ZelDBRevision::TM_SubTask,
+    &ZelDBRevision::TM_AssocFilter,
+    &ZelDBRevision::TM_StaticTaskOption,
+    &ZelDBRevision::TM_SubTaskOptions,
+    &ZelDBRevision::TM_SubTaskXMLOptions,
+    &ZelDBRevision::TM_AssocEntity,
+    &ZelDBRevision::TM_AssocEntityCache,
+    &ZelDBRevision::TM_Pattern,
+    &ZelDBRevision::TM_PatternAssoc,
+    &ZelDBRevision::TM_RepeatPattern,
+    &ZelDBRevision::TM_RunTime,
+    &ZelDBRevision::TM_RunTimeAssoc,
+    &ZelDBRevision::TM_SkipRunTime,
+    &ZelDBRevision::TM_Holiday,
+    &ZelDBRevision::TM_JobRequest,
+    &ZelDBRevision::TM_Jobs,
+    &ZelDBRevision::TM_JobXMLOptions,
+    &ZelDBRevision::TM_JobOptions,
+    &ZelDBRevision::TM_CreateTaskRequest,
+    &ZelDBRevision::TM_JobSyntheticRequest,
+    &ZelDBRevision::TM_TaskHistory,
+    &ZelDBRevision::TM_SubTaskHistory,
+    &ZelDBRevision::RuxCMDMonikers,
     &ZelDBRevision::HXDBfragmentationInfo,
     &ZelDBRevision::HXDBIndexMaintOps,
     &ZelDBRevision::ANaction,
@@ -1100,6 +1283,19 @@ const Check kTables[] = {
     &ZelDBRevision::App_SCGClientGroupDependency,
     &ZelDBRevision::App_SCGClientGroupRefreshed,
     &ZelDBRevision::App_SCGDynamicEnumInfo,
+    &ZelDBRevision::WF_SchemaLocation,
+    &ZelDBRevision::WF_Schema,
+    &ZelDBRevision::WF_Utility,
+    &ZelDBRevision::WF_Activity,
+    &ZelDBRevision::WF_ActivitySet,
+    &ZelDBRevision::WF_ActivityGroup,
+    &ZelDBRevision::WF_Definition,
+    &ZelDBRevision::TM_AssocWorkFlowEntity,
+    &ZelDBRevision::WF_DefinitionHistory,
+    &ZelDBRevision::WF_Deploy,
+    &ZelDBRevision::WF_Interaction,
+    &ZelDBRevision::WF_InteractionUsers,
+    &ZelDBRevision::WF_Lock,
     &ZelDBRevision::APP_VSAReplication,
     &ZelDBRevision::APP_VSAReplicationProp,
     &ZelDBRevision::APP_LiveSyncReplication,

@@ -1,4 +1,4 @@
-// Generated from schema/ (subsystems 6 to 11) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 6 to 10) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The platform's per-table code: destructor, revision check, bind preparation and the
 // storage of the typed row description's statics.
@@ -108,26 +108,45 @@
 #include "Db/Tbl/App_DistributedStorageProp"
 #include "Db/Tbl/MMSDSStoragePool"
 #include "Db/Tbl/MMMountPathToDistributedStorage"
-#include "Db/Tbl/JMJobInfo"
-#include "Db/Tbl/JMBkpJobInfo"
-#include "Db/Tbl/JMBkpAttemptInfo"
-#include "Db/Tbl/JMJobStreams"
-#include "Db/Tbl/JMJobStreamsTemp"
-#include "Db/Tbl/JMRstJobInfo"
-#include "Db/Tbl/JMRstAttemptInfo"
-#include "Db/Tbl/JMAdminJobInfoTable"
-#include "Db/Tbl/JMAdminJobAttemptInfoTable"
-#include "Db/Tbl/JMJobControlInfo"
-#include "Db/Tbl/JMRegisteredPipelines"
-#include "Db/Tbl/JMJobUpdateMsg"
-#include "Db/Tbl/JMJobCopyInfo"
-#include "Db/Tbl/JMOracleRACStreamInfo"
-#include "Db/Tbl/JMOracleRACClientsUsed"
-#include "Db/Tbl/JMDependencyTriggerTable"
-#include "Db/Tbl/JMDependencyTable"
-#include "Db/Tbl/JMCdrJobs"
-#include "Db/Tbl/JMCdrAttempts"
-#include "Db/Tbl/APP_MessageCacheConfig"
+#include "Db/Tbl/JMJobStats"
+#include "Db/Tbl/JMJobDataLink"
+#include "Db/Tbl/JMVSAAppJobLink"
+#include "Db/Tbl/JMJobTaskLink"
+#include "Db/Tbl/JMSaveBkpJob"
+#include "Db/Tbl/JMBkpStats"
+#include "Db/Tbl/JMBkpAtmptStats"
+#include "Db/Tbl/JMRestoreStats"
+#include "Db/Tbl/JMRestoreAtmptStats"
+#include "Db/Tbl/JMStubRecallJobs"
+#include "Db/Tbl/JMAdminJobStatsTable"
+#include "Db/Tbl/JMAdminJobAttemptStatsTable"
+#include "Db/Tbl/JMAdminInfoMgmtStats"
+#include "Db/Tbl/JMCompliancePolicyQualifiedJobs"
+#include "Db/Tbl/JMOpTable"
+#include "Db/Tbl/JMPhase"
+#include "Db/Tbl/JMJobOperationNames"
+#include "Db/Tbl/JMJobStateNames"
+#include "Db/Tbl/JMJobStatusNames"
+#include "Db/Tbl/JMBackupLevelNames"
+#include "Db/Tbl/JMJobStatusColors"
+#include "Db/Tbl/JMFailureReasonMsg"
+#include "Db/Tbl/JMFailureReasonMsgParam"
+#include "Db/Tbl/JMFailureReasonMsgParamTmp"
+#include "Db/Tbl/JMFailureReasonLocaleMsgCache"
+#include "Db/Tbl/JMJobOptions"
+#include "Db/Tbl/JMMisc"
+#include "Db/Tbl/JMJobDataStats"
+#include "Db/Tbl/JMDataCopiedStatsTable"
+#include "Db/Tbl/JMJobSnapshotStats"
+#include "Db/Tbl/JMJobSnapDeferredCatalogStats"
+#include "Db/Tbl/JMJobMiningStats"
+#include "Db/Tbl/JMJobAction"
+#include "Db/Tbl/JMSchedulerRunOptions"
+#include "Db/Tbl/JMSchedulerRunEntities"
+#include "Db/Tbl/JMJobWF"
+#include "Db/Tbl/JMPreparedJob"
+#include "Db/Tbl/JMReferenceCopy"
+#include "Db/Tbl/JMReferenceCopyJobStats"
 
 DBPLATFORM_TABLE(APP_ScReplicationPair)
 DBPLATFORM_TABLE(APP_RefCopyRefTime)
@@ -232,23 +251,42 @@ DBPLATFORM_TABLE(App_DistributedStorage)
 DBPLATFORM_TABLE(App_DistributedStorageProp)
 DBPLATFORM_TABLE(MMSDSStoragePool)
 DBPLATFORM_TABLE(MMMountPathToDistributedStorage)
-DBPLATFORM_TABLE(JMJobInfo)
-DBPLATFORM_TABLE(JMBkpJobInfo)
-DBPLATFORM_TABLE(JMBkpAttemptInfo)
-DBPLATFORM_TABLE(JMJobStreams)
-DBPLATFORM_TABLE(JMJobStreamsTemp)
-DBPLATFORM_TABLE(JMRstJobInfo)
-DBPLATFORM_TABLE(JMRstAttemptInfo)
-DBPLATFORM_TABLE(JMAdminJobInfoTable)
-DBPLATFORM_TABLE(JMAdminJobAttemptInfoTable)
-DBPLATFORM_TABLE(JMJobControlInfo)
-DBPLATFORM_TABLE(JMRegisteredPipelines)
-DBPLATFORM_TABLE(JMJobUpdateMsg)
-DBPLATFORM_TABLE(JMJobCopyInfo)
-DBPLATFORM_TABLE(JMOracleRACStreamInfo)
-DBPLATFORM_TABLE(JMOracleRACClientsUsed)
-DBPLATFORM_TABLE(JMDependencyTriggerTable)
-DBPLATFORM_TABLE(JMDependencyTable)
-DBPLATFORM_TABLE(JMCdrJobs)
-DBPLATFORM_TABLE(JMCdrAttempts)
-DBPLATFORM_TABLE(APP_MessageCacheConfig)
+DBPLATFORM_TABLE(JMJobStats)
+DBPLATFORM_TABLE(JMJobDataLink)
+DBPLATFORM_TABLE(JMVSAAppJobLink)
+DBPLATFORM_TABLE(JMJobTaskLink)
+DBPLATFORM_TABLE(JMSaveBkpJob)
+DBPLATFORM_TABLE(JMBkpStats)
+DBPLATFORM_TABLE(JMBkpAtmptStats)
+DBPLATFORM_TABLE(JMRestoreStats)
+DBPLATFORM_TABLE(JMRestoreAtmptStats)
+DBPLATFORM_TABLE(JMStubRecallJobs)
+DBPLATFORM_TABLE(JMAdminJobStatsTable)
+DBPLATFORM_TABLE(JMAdminJobAttemptStatsTable)
+DBPLATFORM_TABLE(JMAdminInfoMgmtStats)
+DBPLATFORM_TABLE(JMCompliancePolicyQualifiedJobs)
+DBPLATFORM_TABLE(JMOpTable)
+DBPLATFORM_TABLE(JMPhase)
+DBPLATFORM_TABLE(JMJobOperationNames)
+DBPLATFORM_TABLE(JMJobStateNames)
+DBPLATFORM_TABLE(JMJobStatusNames)
+DBPLATFORM_TABLE(JMBackupLevelNames)
+DBPLATFORM_TABLE(JMJobStatusColors)
+DBPLATFORM_TABLE(JMFailureReasonMsg)
+DBPLATFORM_TABLE(JMFailureReasonMsgParam)
+DBPLATFORM_TABLE(JMFailureReasonMsgParamTmp)
+DBPLATFORM_TABLE(JMFailureReasonLocaleMsgCache)
+DBPLATFORM_TABLE(JMJobOptions)
+DBPLATFORM_TABLE(JMMisc)
+DBPLATFORM_TABLE(JMJobDataStats)
+DBPLATFORM_TABLE(JMDataCopiedStatsTable)
+DBPLATFORM_TABLE(JMJobSnapshotStats)
+DBPLATFORM_TABLE(JMJobSnapDeferredCatalogStats)
+DBPLATFORM_TABLE(JMJobMiningStats)
+DBPLATFORM_TABLE(JMJobAction)
+DBPLATFORM_TABLE(JMSchedulerRunOptions)
+DBPLATFORM_TABLE(JMSchedulerRunEntities)
+DBPLATFORM_TABLE(JMJobWF)
+DBPLATFORM_TABLE(JMPreparedJob)
+DBPLATFORM_TABLE(JMReferenceCopy)
+DBPLATFORM_TABLE(JMReferenceCopyJobStats)

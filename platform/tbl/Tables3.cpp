@@ -1,10 +1,30 @@
-// Generated from schema/ (subsystems 12 to 18) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 11 to 15) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The platform's per-table code: destructor, revision check, bind preparation and the
 // storage of the typed row description's statics.
 
 #include "dbplatform/StandIn.h"
 
+#include "Db/Tbl/JMJobInfo"
+#include "Db/Tbl/JMBkpJobInfo"
+#include "Db/Tbl/JMBkpAttemptInfo"
+#include "Db/Tbl/JMJobStreams"
+#include "Db/Tbl/JMJobStreamsTemp"
+#include "Db/Tbl/JMRstJobInfo"
+#include "Db/Tbl/JMRstAttemptInfo"
+#include "Db/Tbl/JMAdminJobInfoTable"
+#include "Db/Tbl/JMAdminJobAttemptInfoTable"
+#include "Db/Tbl/JMJobControlInfo"
+#include "Db/Tbl/JMRegisteredPipelines"
+#include "Db/Tbl/JMJobUpdateMsg"
+#include "Db/Tbl/JMJobCopyInfo"
+#include "Db/Tbl/JMOracleRACStreamInfo"
+#include "Db/Tbl/JMOracleRACClientsUsed"
+#include "Db/Tbl/JMDependencyTriggerTable"
+#include "Db/Tbl/JMDependencyTable"
+#include "Db/Tbl/JMCdrJobs"
+#include "Db/Tbl/JMCdrAttempts"
+#include "Db/Tbl/APP_MessageCacheConfig"
 #include "Db/Tbl/archFile"
 #include "Db/Tbl/archFileCopy"
 #include "Db/Tbl/archChunk"
@@ -87,65 +107,49 @@
 #include "Db/Tbl/archChunkToRecoverDDBBatchDetails"
 #include "Db/Tbl/ArchChunkToRecoverDDBSegmentTable"
 #include "Db/Tbl/ArchChunkToRecoverDDBFailedChunks"
-#include "Db/Tbl/evMsg"
-#include "Db/Tbl/evParam"
-#include "Db/Tbl/evMsgTmp"
-#include "Db/Tbl/evParamTmp"
-#include "Db/Tbl/evParamTmp1"
-#include "Db/Tbl/evLocales"
-#include "Db/Tbl/EvLocaleMsgs"
-#include "Db/Tbl/EvLocaleMsgArgInfo"
-#include "Db/Tbl/EvMsgCache"
-#include "Db/Tbl/evFilterName"
-#include "Db/Tbl/evFilterContent"
-#include "Db/Tbl/EvMsgsToIgnoreDefault"
-#include "Db/Tbl/EvMsgsToIgnoreCustom"
-#include "Db/Tbl/EvCancelledOps"
-#include "Db/Tbl/ZelEvents_Response"
-#include "Db/Tbl/EvGuiAuditTrailInfo"
-#include "Db/Tbl/EvGuiAuditTrailParams"
-#include "Db/Tbl/EvGuiAuditOperation"
-#include "Db/Tbl/EvGuiAuditParameter"
-#include "Db/Tbl/EvGuiAuditLevel"
-#include "Db/Tbl/EvGuiAuditMessage"
-#include "Db/Tbl/ANalert"
-#include "Db/Tbl/ANaction"
-#include "Db/Tbl/ANalertaction"
-#include "Db/Tbl/ANexceptions"
-#include "Db/Tbl/ANextMsg"
-#include "Db/Tbl/ANextParam"
-#include "Db/Tbl/ANformat"
-#include "Db/Tbl/ANalertassociation"
-#include "Db/Tbl/ANalertassociationTemp"
-#include "Db/Tbl/ANalertNewAlertAssoc"
-#include "Db/Tbl/NTcategory"
-#include "Db/Tbl/NTAlertType"
-#include "Db/Tbl/NTcriteria"
-#include "Db/Tbl/NTAvailCriteria"
-#include "Db/Tbl/NTAvailCriteriaSeverity"
-#include "Db/Tbl/NTalertNodeTypeMap"
-#include "Db/Tbl/NTAdvisoryMsg"
-#include "Db/Tbl/NTnotificationRule"
-#include "Db/Tbl/NTSelCriteria"
-#include "Db/Tbl/NTSelCriteriaParams"
-#include "Db/Tbl/NTnotificationProp"
-#include "Db/Tbl/NTDurnixEventCriteria"
-#include "Db/Tbl/NTStickyAlertsConfig"
-#include "Db/Tbl/NTnotificationUsers"
-#include "Db/Tbl/NTnotificationGroups"
-#include "Db/Tbl/NTnotificationExternalGroups"
-#include "Db/Tbl/NTnotificationNonYelvaneUsers"
-#include "Db/Tbl/NTAlertSubScriptions"
-#include "Db/Tbl/NTmessageFormat"
-#include "Db/Tbl/NTRuleTokenOrdering"
-#include "Db/Tbl/NTnotificationAction"
-#include "Db/Tbl/NTnotificationTemplate"
-#include "Db/Tbl/NTmessageTokensForAlert"
-#include "Db/Tbl/NTAlertTokenToUrlConverter"
-#include "Db/Tbl/NTQueryList"
-#include "Db/Tbl/NTNotificationQueryMapping"
-#include "Db/Tbl/NTQueryColumnList"
+#include "Db/Tbl/schedTemplate"
+#include "Db/Tbl/schedTemplateInstance"
+#include "Db/Tbl/schedule"
+#include "Db/Tbl/SchedHoliday"
+#include "Db/Tbl/SchedConvertedSchedules"
+#include "Db/Tbl/SchedBackupTask"
+#include "Db/Tbl/SchedBackupTaskOptions"
+#include "Db/Tbl/SchedAppZIPWorkFlow"
+#include "Db/Tbl/SchedBackupFiles"
+#include "Db/Tbl/SchedRestoreTask"
+#include "Db/Tbl/SchedRestoreTaskOptions"
+#include "Db/Tbl/SchedRestoreFiles"
+#include "Db/Tbl/SchedRestoreSearchTask"
+#include "Db/Tbl/SchedRestoreSearchFiles"
+#include "Db/Tbl/SchedSearchRestoreXML"
+#include "Db/Tbl/SchedRestoreSearchFilesOrder"
+#include "Db/Tbl/SchedAdminTask"
+#include "Db/Tbl/SchedAdminParam"
+#include "Db/Tbl/SchedReportAdminParam"
+#include "Db/Tbl/SchedAdminComplianceTask"
+#include "Db/Tbl/SchedAdminComplianceOptions"
+#include "Db/Tbl/SchedAdminComplianceXMLOptions"
 
+DBPLATFORM_TABLE(JMJobInfo)
+DBPLATFORM_TABLE(JMBkpJobInfo)
+DBPLATFORM_TABLE(JMBkpAttemptInfo)
+DBPLATFORM_TABLE(JMJobStreams)
+DBPLATFORM_TABLE(JMJobStreamsTemp)
+DBPLATFORM_TABLE(JMRstJobInfo)
+DBPLATFORM_TABLE(JMRstAttemptInfo)
+DBPLATFORM_TABLE(JMAdminJobInfoTable)
+DBPLATFORM_TABLE(JMAdminJobAttemptInfoTable)
+DBPLATFORM_TABLE(JMJobControlInfo)
+DBPLATFORM_TABLE(JMRegisteredPipelines)
+DBPLATFORM_TABLE(JMJobUpdateMsg)
+DBPLATFORM_TABLE(JMJobCopyInfo)
+DBPLATFORM_TABLE(JMOracleRACStreamInfo)
+DBPLATFORM_TABLE(JMOracleRACClientsUsed)
+DBPLATFORM_TABLE(JMDependencyTriggerTable)
+DBPLATFORM_TABLE(JMDependencyTable)
+DBPLATFORM_TABLE(JMCdrJobs)
+DBPLATFORM_TABLE(JMCdrAttempts)
+DBPLATFORM_TABLE(APP_MessageCacheConfig)
 DBPLATFORM_TABLE(ArchFile)
 DBPLATFORM_TABLE(ArchFileCopy)
 DBPLATFORM_TABLE(ArchChunk)
@@ -228,61 +232,25 @@ DBPLATFORM_TABLE(ArchChunkToRecoverDDB)
 DBPLATFORM_TABLE(ArchChunkToRecoverDDBBatchDetails)
 DBPLATFORM_TABLE(ArchChunkToRecoverDDBSegmentTable)
 DBPLATFORM_TABLE(ArchChunkToRecoverDDBFailedChunks)
-DBPLATFORM_TABLE(EvMsg)
-DBPLATFORM_TABLE(EvParam)
-DBPLATFORM_TABLE(EvMsgTmp)
-DBPLATFORM_TABLE(EvParamTmp)
-DBPLATFORM_TABLE(EvParamTmp1)
-DBPLATFORM_TABLE(EvLocales)
-DBPLATFORM_TABLE(EvLocaleMsgs)
-DBPLATFORM_TABLE(EvLocaleMsgArgInfo)
-DBPLATFORM_TABLE(EvMsgCache)
-DBPLATFORM_TABLE(EvFilterName)
-DBPLATFORM_TABLE(EvFilterContent)
-DBPLATFORM_TABLE(EvMsgsToIgnoreDefault)
-DBPLATFORM_TABLE(EvMsgsToIgnoreCustom)
-DBPLATFORM_TABLE(EvCancelledOps)
-DBPLATFORM_TABLE(ZelEvents_Response)
-DBPLATFORM_TABLE(EvGuiAuditTrailInfo)
-DBPLATFORM_TABLE(EvGuiAuditTrailParams)
-DBPLATFORM_TABLE(EvGuiAuditOperation)
-DBPLATFORM_TABLE(EvGuiAuditParameter)
-DBPLATFORM_TABLE(EvGuiAuditLevel)
-DBPLATFORM_TABLE(EvGuiAuditMessage)
-DBPLATFORM_TABLE(ANalert)
-DBPLATFORM_TABLE(ANaction)
-DBPLATFORM_TABLE(ANalertaction)
-DBPLATFORM_TABLE(ANexceptions)
-DBPLATFORM_TABLE(ANextMsg)
-DBPLATFORM_TABLE(ANextParam)
-DBPLATFORM_TABLE(ANformat)
-DBPLATFORM_TABLE(ANalertassociation)
-DBPLATFORM_TABLE(ANalertassociationTemp)
-DBPLATFORM_TABLE(ANalertNewAlertAssoc)
-DBPLATFORM_TABLE(NTcategory)
-DBPLATFORM_TABLE(NTAlertType)
-DBPLATFORM_TABLE(NTcriteria)
-DBPLATFORM_TABLE(NTAvailCriteria)
-DBPLATFORM_TABLE(NTAvailCriteriaSeverity)
-DBPLATFORM_TABLE(NTalertNodeTypeMap)
-DBPLATFORM_TABLE(NTAdvisoryMsg)
-DBPLATFORM_TABLE(NTnotificationRule)
-DBPLATFORM_TABLE(NTSelCriteria)
-DBPLATFORM_TABLE(NTSelCriteriaParams)
-DBPLATFORM_TABLE(NTnotificationProp)
-DBPLATFORM_TABLE(NTDurnixEventCriteria)
-DBPLATFORM_TABLE(NTStickyAlertsConfig)
-DBPLATFORM_TABLE(NTnotificationUsers)
-DBPLATFORM_TABLE(NTnotificationGroups)
-DBPLATFORM_TABLE(NTnotificationExternalGroups)
-DBPLATFORM_TABLE(NTnotificationNonYelvaneUsers)
-DBPLATFORM_TABLE(NTAlertSubScriptions)
-DBPLATFORM_TABLE(NTmessageFormat)
-DBPLATFORM_TABLE(NTRuleTokenOrdering)
-DBPLATFORM_TABLE(NTnotificationAction)
-DBPLATFORM_TABLE(NTnotificationTemplate)
-DBPLATFORM_TABLE(NTmessageTokensForAlert)
-DBPLATFORM_TABLE(NTAlertTokenToUrlConverter)
-DBPLATFORM_TABLE(NTQueryList)
-DBPLATFORM_TABLE(NTNotificationQueryMapping)
-DBPLATFORM_TABLE(NTQueryColumnList)
+DBPLATFORM_TABLE(SchedTemplate)
+DBPLATFORM_TABLE(SchedTemplateInstance)
+DBPLATFORM_TABLE(Schedule)
+DBPLATFORM_TABLE(SchedHoliday)
+DBPLATFORM_TABLE(SchedConvertedSchedules)
+DBPLATFORM_TABLE(SchedBackupTask)
+DBPLATFORM_TABLE(SchedBackupTaskOptions)
+DBPLATFORM_TABLE(SchedAppZIPWorkFlow)
+DBPLATFORM_TABLE(SchedBackupFiles)
+DBPLATFORM_TABLE(SchedRestoreTask)
+DBPLATFORM_TABLE(SchedRestoreTaskOptions)
+DBPLATFORM_TABLE(SchedRestoreFiles)
+DBPLATFORM_TABLE(SchedRestoreSearchTask)
+DBPLATFORM_TABLE(SchedRestoreSearchFiles)
+DBPLATFORM_TABLE(SchedSearchRestoreXML)
+DBPLATFORM_TABLE(SchedRestoreSearchFilesOrder)
+DBPLATFORM_TABLE(SchedAdminTask)
+DBPLATFORM_TABLE(SchedAdminParam)
+DBPLATFORM_TABLE(SchedReportAdminParam)
+DBPLATFORM_TABLE(SchedAdminComplianceTask)
+DBPLATFORM_TABLE(SchedAdminComplianceOptions)
+DBPLATFORM_TABLE(SchedAdminComplianceXMLOptions)

@@ -1,10 +1,105 @@
-// Generated from schema/ (subsystems 19 to 32) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 16 to 19) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The platform's per-table code: destructor, revision check, bind preparation and the
 // storage of the typed row description's statics.
 
 #include "dbplatform/StandIn.h"
 
+#include "Db/Tbl/TM_Task"
+#include "Db/Tbl/TM_SubTask"
+#include "Db/Tbl/TM_TaskHistory"
+#include "Db/Tbl/TM_SubTaskHistory"
+#include "Db/Tbl/TM_StaticTaskOption"
+#include "Db/Tbl/TM_SubTaskOptions"
+#include "Db/Tbl/TM_SubTaskXMLOptions"
+#include "Db/Tbl/TM_AssocFilter"
+#include "Db/Tbl/TM_AssocEntity"
+#include "Db/Tbl/TM_AssocEntityCache"
+#include "Db/Tbl/TM_AssocWorkFlowEntity"
+#include "Db/Tbl/TM_Pattern"
+#include "Db/Tbl/TM_PatternAssoc"
+#include "Db/Tbl/TM_RepeatPattern"
+#include "Db/Tbl/TM_RunTime"
+#include "Db/Tbl/TM_RunTimeAssoc"
+#include "Db/Tbl/TM_SkipRunTime"
+#include "Db/Tbl/TM_Holiday"
+#include "Db/Tbl/TM_JobRequest"
+#include "Db/Tbl/TM_Jobs"
+#include "Db/Tbl/TM_CreateTaskRequest"
+#include "Db/Tbl/TM_JobSyntheticRequest"
+#include "Db/Tbl/TM_JobXMLOptions"
+#include "Db/Tbl/TM_JobOptions"
+#include "Db/Tbl/RuxCMDMonikers"
+#include "Db/Tbl/WF_SchemaLocation"
+#include "Db/Tbl/WF_Schema"
+#include "Db/Tbl/WF_Utility"
+#include "Db/Tbl/WF_Activity"
+#include "Db/Tbl/WF_ActivitySet"
+#include "Db/Tbl/WF_ActivityGroup"
+#include "Db/Tbl/WF_Definition"
+#include "Db/Tbl/WF_DefinitionHistory"
+#include "Db/Tbl/WF_Deploy"
+#include "Db/Tbl/WF_Lock"
+#include "Db/Tbl/WF_Interaction"
+#include "Db/Tbl/WF_InteractionUsers"
+#include "Db/Tbl/evMsg"
+#include "Db/Tbl/evParam"
+#include "Db/Tbl/evMsgTmp"
+#include "Db/Tbl/evParamTmp"
+#include "Db/Tbl/evParamTmp1"
+#include "Db/Tbl/evLocales"
+#include "Db/Tbl/EvLocaleMsgs"
+#include "Db/Tbl/EvLocaleMsgArgInfo"
+#include "Db/Tbl/EvMsgCache"
+#include "Db/Tbl/evFilterName"
+#include "Db/Tbl/evFilterContent"
+#include "Db/Tbl/EvMsgsToIgnoreDefault"
+#include "Db/Tbl/EvMsgsToIgnoreCustom"
+#include "Db/Tbl/EvCancelledOps"
+#include "Db/Tbl/ZelEvents_Response"
+#include "Db/Tbl/EvGuiAuditTrailInfo"
+#include "Db/Tbl/EvGuiAuditTrailParams"
+#include "Db/Tbl/EvGuiAuditOperation"
+#include "Db/Tbl/EvGuiAuditParameter"
+#include "Db/Tbl/EvGuiAuditLevel"
+#include "Db/Tbl/EvGuiAuditMessage"
+#include "Db/Tbl/ANalert"
+#include "Db/Tbl/ANaction"
+#include "Db/Tbl/ANalertaction"
+#include "Db/Tbl/ANexceptions"
+#include "Db/Tbl/ANextMsg"
+#include "Db/Tbl/ANextParam"
+#include "Db/Tbl/ANformat"
+#include "Db/Tbl/ANalertassociation"
+#include "Db/Tbl/ANalertassociationTemp"
+#include "Db/Tbl/ANalertNewAlertAssoc"
+#include "Db/Tbl/NTcategory"
+#include "Db/Tbl/NTAlertType"
+#include "Db/Tbl/NTcriteria"
+#include "Db/Tbl/NTAvailCriteria"
+#include "Db/Tbl/NTAvailCriteriaSeverity"
+#include "Db/Tbl/NTalertNodeTypeMap"
+#include "Db/Tbl/NTAdvisoryMsg"
+#include "Db/Tbl/NTnotificationRule"
+#include "Db/Tbl/NTSelCriteria"
+#include "Db/Tbl/NTSelCriteriaParams"
+#include "Db/Tbl/NTnotificationProp"
+#include "Db/Tbl/NTDurnixEventCriteria"
+#include "Db/Tbl/NTStickyAlertsConfig"
+#include "Db/Tbl/NTnotificationUsers"
+#include "Db/Tbl/NTnotificationGroups"
+#include "Db/Tbl/NTnotificationExternalGroups"
+#include "Db/Tbl/NTnotificationNonYelvaneUsers"
+#include "Db/Tbl/NTAlertSubScriptions"
+#include "Db/Tbl/NTmessageFormat"
+#include "Db/Tbl/NTRuleTokenOrdering"
+#include "Db/Tbl/NTnotificationAction"
+#include "Db/Tbl/NTnotificationTemplate"
+#include "Db/Tbl/NTmessageTokensForAlert"
+#include "Db/Tbl/NTAlertTokenToUrlConverter"
+#include "Db/Tbl/NTQueryList"
+#include "Db/Tbl/NTNotificationQueryMapping"
+#include "Db/Tbl/NTQueryColumnList"
 #include "Db/Tbl/NTDetectedAlerts"
 #include "Db/Tbl/NTDBDetectedAlert"
 #include "Db/Tbl/NTDparams"
@@ -31,112 +126,102 @@
 #include "Db/Tbl/NTDsrmReport"
 #include "Db/Tbl/NTLMalert"
 #include "Db/Tbl/NTDEventMonitoring"
-#include "Db/Tbl/NTmessages"
-#include "Db/Tbl/NTSpoolQueue"
-#include "Db/Tbl/NTmessageHistory"
-#include "Db/Tbl/NTmessageTracking"
-#include "Db/Tbl/NTattachedFiles"
-#include "Db/Tbl/NTRomsQueue"
-#include "Db/Tbl/App_EmailTemplateToken"
-#include "Db/Tbl/App_EmailTemplateType"
-#include "Db/Tbl/App_EmailTemplateType_Token_Map"
-#include "Db/Tbl/App_EmailTemplate"
-#include "Db/Tbl/App_EmailTemplateProp"
-#include "Db/Tbl/RanvikPopupNotifications"
-#include "Db/Tbl/App_NotificationSubscription"
-#include "Db/Tbl/App_MobilePushNotificationSubscription"
-#include "Db/Tbl/NTLiveFeedsMessageHistory"
-#include "Db/Tbl/NTLiveFeedsStatus"
-#include "Db/Tbl/NTNotificationsForCI"
-#include "Db/Tbl/RssChannel"
-#include "Db/Tbl/RssItem"
-#include "Db/Tbl/APP_Firewall"
-#include "Db/Tbl/APP_FWPortRange"
-#include "Db/Tbl/App_FWOutGoingRoutes"
-#include "Db/Tbl/App_FirewallOptions"
-#include "Db/Tbl/APP_NetworkThrottle"
-#include "Db/Tbl/APP_NetworkThrottleOptions"
-#include "Db/Tbl/App_FWTrivialConfig"
-#include "Db/Tbl/APP_FirewallTPPM"
-#include "Db/Tbl/APP_FirewallTopology"
-#include "Db/Tbl/APP_FirewallTopologyAssoc"
-#include "Db/Tbl/APP_SmartTopologyClientAssoc"
-#include "Db/Tbl/App_FirewallSecurity"
-#include "Db/Tbl/APP_FirewallVpnClient"
-#include "Db/Tbl/APP_FirewallVpnRouter"
-#include "Db/Tbl/APP_FirewallRemoteAccess"
-#include "Db/Tbl/APP_VpnConnections"
-#include "Db/Tbl/App_ClientCerts"
-#include "Db/Tbl/App_CACerts"
-#include "Db/Tbl/App_ExeBinWhiteList"
-#include "Db/Tbl/App_ClientAccessControl"
-#include "Db/Tbl/App_HTTPProxySettings"
-#include "Db/Tbl/archPipeline"
-#include "Db/Tbl/ArchPipelineJobList"
-#include "Db/Tbl/archPipeConfig"
-#include "Db/Tbl/archPipelineFirewall"
-#include "Db/Tbl/App_Plan"
-#include "Db/Tbl/App_PlanProp"
-#include "Db/Tbl/App_PlanEntity"
-#include "Db/Tbl/App_PlanEntityRule"
-#include "Db/Tbl/App_PlanRule"
-#include "Db/Tbl/App_PlanDeferredEntityAssoc"
-#include "Db/Tbl/App_CloudVendorInfo"
-#include "Db/Tbl/App_CloudVendorRegion"
-#include "Db/Tbl/App_CloudVendorZone"
-#include "Db/Tbl/App_Region"
-#include "Db/Tbl/App_Zone"
-#include "Db/Tbl/App_RegionZoneAssoc"
-#include "Db/Tbl/APP_OpWindowRule"
-#include "Db/Tbl/APP_JobErrorDecisionRule"
-#include "Db/Tbl/App_Policy"
-#include "Db/Tbl/App_PolicyProp"
-#include "Db/Tbl/APP_SubclientPolicyAssoc"
-#include "Db/Tbl/APP_MobilePolicy"
-#include "Db/Tbl/APP_MobilePolicyProp"
-#include "Db/Tbl/APP_ConfigurationPolicy"
-#include "Db/Tbl/APP_ConfigurationPolicyDetails"
-#include "Db/Tbl/APP_EmailConfigPolicyAssoc"
-#include "Db/Tbl/APP_EmailConfigPolicies"
-#include "Db/Tbl/APP_EmailRoridezOdeviMailBoxProperties"
-#include "Db/Tbl/QRJobVolumeHistory"
-#include "Db/Tbl/QRDevice"
-#include "Db/Tbl/QRPhysicalVolume"
-#include "Db/Tbl/QRPhysicalDevice"
-#include "Db/Tbl/QREVHistoryName"
-#include "Db/Tbl/QRSnapEngineInfo"
-#include "Db/Tbl/QRVolSnapParams"
-#include "Db/Tbl/QRMountPoint"
-#include "Db/Tbl/QRScratchPool"
-#include "Db/Tbl/QRPolicy"
-#include "Db/Tbl/QRScratchVolume"
-#include "Db/Tbl/QRVolume"
-#include "Db/Tbl/QRApplicationDirs"
-#include "Db/Tbl/QRFile"
-#include "Db/Tbl/QRUserApplicationDef"
-#include "Db/Tbl/QRSubclientQRVolumes"
-#include "Db/Tbl/QRFLRApplication"
-#include "Db/Tbl/QRFLRConsistencyPoint"
-#include "Db/Tbl/QRFLRSnapshot"
-#include "Db/Tbl/QRFLRSnapPair"
-#include "Db/Tbl/QRFLRSnapMountPoint"
-#include "Db/Tbl/QRFLRSnapNetworkShare"
-#include "Db/Tbl/MMRPStoreConfig"
-#include "Db/Tbl/BlrPair"
-#include "Db/Tbl/MMRPStoreProp"
-#include "Db/Tbl/APP_VSAReplication"
-#include "Db/Tbl/APP_VSAReplicationProp"
-#include "Db/Tbl/APP_LiveSyncReplication"
-#include "Db/Tbl/BlrDisk"
-#include "Db/Tbl/BlrPairProperties"
-#include "Db/Tbl/BlrBootVM"
-#include "Db/Tbl/BlrBootDisk"
-#include "Db/Tbl/BlrParentAppMap"
-#include "Db/Tbl/SRFiler"
-#include "Db/Tbl/SRInfo"
-#include "Db/Tbl/SRProperties"
-#include "Db/Tbl/BlrPairStats"
 
+DBPLATFORM_TABLE(TM_Task)
+DBPLATFORM_TABLE(TM_SubTask)
+DBPLATFORM_TABLE(TM_TaskHistory)
+DBPLATFORM_TABLE(TM_SubTaskHistory)
+DBPLATFORM_TABLE(TM_StaticTaskOption)
+DBPLATFORM_TABLE(TM_SubTaskOptions)
+DBPLATFORM_TABLE(TM_SubTaskXMLOptions)
+DBPLATFORM_TABLE(TM_AssocFilter)
+DBPLATFORM_TABLE(TM_AssocEntity)
+DBPLATFORM_TABLE(TM_AssocEntityCache)
+DBPLATFORM_TABLE(TM_AssocWorkFlowEntity)
+DBPLATFORM_TABLE(TM_Pattern)
+DBPLATFORM_TABLE(TM_PatternAssoc)
+DBPLATFORM_TABLE(TM_RepeatPattern)
+DBPLATFORM_TABLE(TM_RunTime)
+DBPLATFORM_TABLE(TM_RunTimeAssoc)
+DBPLATFORM_TABLE(TM_SkipRunTime)
+DBPLATFORM_TABLE(TM_Holiday)
+DBPLATFORM_TABLE(TM_JobRequest)
+DBPLATFORM_TABLE(TM_Jobs)
+DBPLATFORM_TABLE(TM_CreateTaskRequest)
+DBPLATFORM_TABLE(TM_JobSyntheticRequest)
+DBPLATFORM_TABLE(TM_JobXMLOptions)
+DBPLATFORM_TABLE(TM_JobOptions)
+DBPLATFORM_TABLE(RuxCMDMonikers)
+DBPLATFORM_TABLE(WF_SchemaLocation)
+DBPLATFORM_TABLE(WF_Schema)
+DBPLATFORM_TABLE(WF_Utility)
+DBPLATFORM_TABLE(WF_Activity)
+DBPLATFORM_TABLE(WF_ActivitySet)
+DBPLATFORM_TABLE(WF_ActivityGroup)
+DBPLATFORM_TABLE(WF_Definition)
+DBPLATFORM_TABLE(WF_DefinitionHistory)
+DBPLATFORM_TABLE(WF_Deploy)
+DBPLATFORM_TABLE(WF_Lock)
+DBPLATFORM_TABLE(WF_Interaction)
+DBPLATFORM_TABLE(WF_InteractionUsers)
+DBPLATFORM_TABLE(EvMsg)
+DBPLATFORM_TABLE(EvParam)
+DBPLATFORM_TABLE(EvMsgTmp)
+DBPLATFORM_TABLE(EvParamTmp)
+DBPLATFORM_TABLE(EvParamTmp1)
+DBPLATFORM_TABLE(EvLocales)
+DBPLATFORM_TABLE(EvLocaleMsgs)
+DBPLATFORM_TABLE(EvLocaleMsgArgInfo)
+DBPLATFORM_TABLE(EvMsgCache)
+DBPLATFORM_TABLE(EvFilterName)
+DBPLATFORM_TABLE(EvFilterContent)
+DBPLATFORM_TABLE(EvMsgsToIgnoreDefault)
+DBPLATFORM_TABLE(EvMsgsToIgnoreCustom)
+DBPLATFORM_TABLE(EvCancelledOps)
+DBPLATFORM_TABLE(ZelEvents_Response)
+DBPLATFORM_TABLE(EvGuiAuditTrailInfo)
+DBPLATFORM_TABLE(EvGuiAuditTrailParams)
+DBPLATFORM_TABLE(EvGuiAuditOperation)
+DBPLATFORM_TABLE(EvGuiAuditParameter)
+DBPLATFORM_TABLE(EvGuiAuditLevel)
+DBPLATFORM_TABLE(EvGuiAuditMessage)
+DBPLATFORM_TABLE(ANalert)
+DBPLATFORM_TABLE(ANaction)
+DBPLATFORM_TABLE(ANalertaction)
+DBPLATFORM_TABLE(ANexceptions)
+DBPLATFORM_TABLE(ANextMsg)
+DBPLATFORM_TABLE(ANextParam)
+DBPLATFORM_TABLE(ANformat)
+DBPLATFORM_TABLE(ANalertassociation)
+DBPLATFORM_TABLE(ANalertassociationTemp)
+DBPLATFORM_TABLE(ANalertNewAlertAssoc)
+DBPLATFORM_TABLE(NTcategory)
+DBPLATFORM_TABLE(NTAlertType)
+DBPLATFORM_TABLE(NTcriteria)
+DBPLATFORM_TABLE(NTAvailCriteria)
+DBPLATFORM_TABLE(NTAvailCriteriaSeverity)
+DBPLATFORM_TABLE(NTalertNodeTypeMap)
+DBPLATFORM_TABLE(NTAdvisoryMsg)
+DBPLATFORM_TABLE(NTnotificationRule)
+DBPLATFORM_TABLE(NTSelCriteria)
+DBPLATFORM_TABLE(NTSelCriteriaParams)
+DBPLATFORM_TABLE(NTnotificationProp)
+DBPLATFORM_TABLE(NTDurnixEventCriteria)
+DBPLATFORM_TABLE(NTStickyAlertsConfig)
+DBPLATFORM_TABLE(NTnotificationUsers)
+DBPLATFORM_TABLE(NTnotificationGroups)
+DBPLATFORM_TABLE(NTnotificationExternalGroups)
+DBPLATFORM_TABLE(NTnotificationNonYelvaneUsers)
+DBPLATFORM_TABLE(NTAlertSubScriptions)
+DBPLATFORM_TABLE(NTmessageFormat)
+DBPLATFORM_TABLE(NTRuleTokenOrdering)
+DBPLATFORM_TABLE(NTnotificationAction)
+DBPLATFORM_TABLE(NTnotificationTemplate)
+DBPLATFORM_TABLE(NTmessageTokensForAlert)
+DBPLATFORM_TABLE(NTAlertTokenToUrlConverter)
+DBPLATFORM_TABLE(NTQueryList)
+DBPLATFORM_TABLE(NTNotificationQueryMapping)
+DBPLATFORM_TABLE(NTQueryColumnList)
 DBPLATFORM_TABLE(NTDetectedAlerts)
 DBPLATFORM_TABLE(NTDBDetectedAlert)
 DBPLATFORM_TABLE(NTDparams)
@@ -163,108 +248,3 @@ DBPLATFORM_TABLE(NTDsrmAdvisory)
 DBPLATFORM_TABLE(NTDsrmReport)
 DBPLATFORM_TABLE(NTLMalert)
 DBPLATFORM_TABLE(NTDEventMonitoring)
-DBPLATFORM_TABLE(NTmessages)
-DBPLATFORM_TABLE(NTSpoolQueue)
-DBPLATFORM_TABLE(NTmessageHistory)
-DBPLATFORM_TABLE(NTmessageTracking)
-DBPLATFORM_TABLE(NTattachedFiles)
-DBPLATFORM_TABLE(NTRomsQueue)
-DBPLATFORM_TABLE(App_EmailTemplateToken)
-DBPLATFORM_TABLE(App_EmailTemplateType)
-DBPLATFORM_TABLE(App_EmailTemplateType_Token_Map)
-DBPLATFORM_TABLE(App_EmailTemplate)
-DBPLATFORM_TABLE(App_EmailTemplateProp)
-DBPLATFORM_TABLE(RanvikPopupNotifications)
-DBPLATFORM_TABLE(App_NotificationSubscription)
-DBPLATFORM_TABLE(App_MobilePushNotificationSubscription)
-DBPLATFORM_TABLE(NTLiveFeedsMessageHistory)
-DBPLATFORM_TABLE(NTLiveFeedsStatus)
-DBPLATFORM_TABLE(NTNotificationsForCI)
-DBPLATFORM_TABLE(RssChannel)
-DBPLATFORM_TABLE(RssItem)
-DBPLATFORM_TABLE(APP_Firewall)
-DBPLATFORM_TABLE(APP_FWPortRange)
-DBPLATFORM_TABLE(App_FWOutGoingRoutes)
-DBPLATFORM_TABLE(App_FirewallOptions)
-DBPLATFORM_TABLE(APP_NetworkThrottle)
-DBPLATFORM_TABLE(APP_NetworkThrottleOptions)
-DBPLATFORM_TABLE(App_FWTrivialConfig)
-DBPLATFORM_TABLE(APP_FirewallTPPM)
-DBPLATFORM_TABLE(APP_FirewallTopology)
-DBPLATFORM_TABLE(APP_FirewallTopologyAssoc)
-DBPLATFORM_TABLE(APP_SmartTopologyClientAssoc)
-DBPLATFORM_TABLE(App_FirewallSecurity)
-DBPLATFORM_TABLE(APP_FirewallVpnClient)
-DBPLATFORM_TABLE(APP_FirewallVpnRouter)
-DBPLATFORM_TABLE(APP_FirewallRemoteAccess)
-DBPLATFORM_TABLE(APP_VpnConnections)
-DBPLATFORM_TABLE(App_ClientCerts)
-DBPLATFORM_TABLE(App_CACerts)
-DBPLATFORM_TABLE(App_ExeBinWhiteList)
-DBPLATFORM_TABLE(App_ClientAccessControl)
-DBPLATFORM_TABLE(App_HTTPProxySettings)
-DBPLATFORM_TABLE(ArchPipeline)
-DBPLATFORM_TABLE(ArchPipelineJobList)
-DBPLATFORM_TABLE(ArchPipeConfig)
-DBPLATFORM_TABLE(ArchPipelineFirewall)
-DBPLATFORM_TABLE(App_Plan)
-DBPLATFORM_TABLE(App_PlanProp)
-DBPLATFORM_TABLE(App_PlanEntity)
-DBPLATFORM_TABLE(App_PlanEntityRule)
-DBPLATFORM_TABLE(App_PlanRule)
-DBPLATFORM_TABLE(App_PlanDeferredEntityAssoc)
-DBPLATFORM_TABLE(App_CloudVendorInfo)
-DBPLATFORM_TABLE(App_CloudVendorRegion)
-DBPLATFORM_TABLE(App_CloudVendorZone)
-DBPLATFORM_TABLE(App_Region)
-DBPLATFORM_TABLE(App_Zone)
-DBPLATFORM_TABLE(App_RegionZoneAssoc)
-DBPLATFORM_TABLE(APP_OpWindowRule)
-DBPLATFORM_TABLE(APP_JobErrorDecisionRule)
-DBPLATFORM_TABLE(App_Policy)
-DBPLATFORM_TABLE(App_PolicyProp)
-DBPLATFORM_TABLE(APP_SubclientPolicyAssoc)
-DBPLATFORM_TABLE(APP_MobilePolicy)
-DBPLATFORM_TABLE(APP_MobilePolicyProp)
-DBPLATFORM_TABLE(APP_ConfigurationPolicy)
-DBPLATFORM_TABLE(APP_ConfigurationPolicyDetails)
-DBPLATFORM_TABLE(APP_EmailConfigPolicyAssoc)
-DBPLATFORM_TABLE(APP_EmailConfigPolicies)
-DBPLATFORM_TABLE(APP_EmailRoridezOdeviMailBoxProperties)
-DBPLATFORM_BINDING(QRJobVolumeHistory)
-DBPLATFORM_BINDING(QRDevice)
-DBPLATFORM_BINDING(QRPhysicalVolume)
-DBPLATFORM_BINDING(QRPhysicalDevice)
-DBPLATFORM_BINDING(QREVHistoryName)
-DBPLATFORM_BINDING(QRSnapEngineInfo)
-DBPLATFORM_BINDING(QRVolSnapParams)
-DBPLATFORM_BINDING(QRMountPoint)
-DBPLATFORM_BINDING(QRScratchPool)
-DBPLATFORM_BINDING(QRPolicy)
-DBPLATFORM_BINDING(QRScratchVolume)
-DBPLATFORM_BINDING(QRVolume)
-DBPLATFORM_BINDING(QRApplicationDirs)
-DBPLATFORM_BINDING(QRFile)
-DBPLATFORM_BINDING(QRUserApplicationDef)
-DBPLATFORM_BINDING(QRSubclientQRVolumes)
-DBPLATFORM_BINDING(QRFLRApplication)
-DBPLATFORM_BINDING(QRFLRConsistencyPoint)
-DBPLATFORM_BINDING(QRFLRSnapshot)
-DBPLATFORM_BINDING(QRFLRSnapPair)
-DBPLATFORM_BINDING(QRFLRSnapMountPoint)
-DBPLATFORM_BINDING(QRFLRSnapNetworkShare)
-DBPLATFORM_BINDING(MMRPStoreConfig)
-DBPLATFORM_BINDING(BlrPair)
-DBPLATFORM_BINDING(MMRPStoreProp)
-DBPLATFORM_BINDING(APP_VSAReplication)
-DBPLATFORM_BINDING(APP_VSAReplicationProp)
-DBPLATFORM_BINDING(APP_LiveSyncReplication)
-DBPLATFORM_BINDING(BlrDisk)
-DBPLATFORM_BINDING(BlrPairProperties)
-DBPLATFORM_BINDING(BlrBootVM)
-DBPLATFORM_BINDING(BlrBootDisk)
-DBPLATFORM_BINDING(BlrParentAppMap)
-DBPLATFORM_BINDING(SRFiler)
-DBPLATFORM_BINDING(SRInfo)
-DBPLATFORM_BINDING(SRProperties)
-DBPLATFORM_BINDING(BlrPairStats)

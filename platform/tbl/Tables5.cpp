@@ -1,10 +1,115 @@
-// Generated from schema/33-virtualization.toml by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 20 to 33) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The platform's per-table code: destructor, revision check, bind preparation and the
 // storage of the typed row description's statics.
 
 #include "dbplatform/StandIn.h"
 
+#include "Db/Tbl/NTmessages"
+#include "Db/Tbl/NTSpoolQueue"
+#include "Db/Tbl/NTmessageHistory"
+#include "Db/Tbl/NTmessageTracking"
+#include "Db/Tbl/NTattachedFiles"
+#include "Db/Tbl/NTRomsQueue"
+#include "Db/Tbl/App_EmailTemplateToken"
+#include "Db/Tbl/App_EmailTemplateType"
+#include "Db/Tbl/App_EmailTemplateType_Token_Map"
+#include "Db/Tbl/App_EmailTemplate"
+#include "Db/Tbl/App_EmailTemplateProp"
+#include "Db/Tbl/RanvikPopupNotifications"
+#include "Db/Tbl/App_NotificationSubscription"
+#include "Db/Tbl/App_MobilePushNotificationSubscription"
+#include "Db/Tbl/NTLiveFeedsMessageHistory"
+#include "Db/Tbl/NTLiveFeedsStatus"
+#include "Db/Tbl/NTNotificationsForCI"
+#include "Db/Tbl/RssChannel"
+#include "Db/Tbl/RssItem"
+#include "Db/Tbl/APP_Firewall"
+#include "Db/Tbl/APP_FWPortRange"
+#include "Db/Tbl/App_FWOutGoingRoutes"
+#include "Db/Tbl/App_FirewallOptions"
+#include "Db/Tbl/APP_NetworkThrottle"
+#include "Db/Tbl/APP_NetworkThrottleOptions"
+#include "Db/Tbl/App_FWTrivialConfig"
+#include "Db/Tbl/APP_FirewallTPPM"
+#include "Db/Tbl/APP_FirewallTopology"
+#include "Db/Tbl/APP_FirewallTopologyAssoc"
+#include "Db/Tbl/APP_SmartTopologyClientAssoc"
+#include "Db/Tbl/App_FirewallSecurity"
+#include "Db/Tbl/APP_FirewallVpnClient"
+#include "Db/Tbl/APP_FirewallVpnRouter"
+#include "Db/Tbl/APP_FirewallRemoteAccess"
+#include "Db/Tbl/APP_VpnConnections"
+#include "Db/Tbl/App_ClientCerts"
+#include "Db/Tbl/App_CACerts"
+#include "Db/Tbl/App_ExeBinWhiteList"
+#include "Db/Tbl/App_ClientAccessControl"
+#include "Db/Tbl/App_HTTPProxySettings"
+#include "Db/Tbl/archPipeline"
+#include "Db/Tbl/ArchPipelineJobList"
+#include "Db/Tbl/archPipeConfig"
+#include "Db/Tbl/archPipelineFirewall"
+#include "Db/Tbl/App_Plan"
+#include "Db/Tbl/App_PlanProp"
+#include "Db/Tbl/App_PlanEntity"
+#include "Db/Tbl/App_PlanEntityRule"
+#include "Db/Tbl/App_PlanRule"
+#include "Db/Tbl/App_PlanDeferredEntityAssoc"
+#include "Db/Tbl/App_CloudVendorInfo"
+#include "Db/Tbl/App_CloudVendorRegion"
+#include "Db/Tbl/App_CloudVendorZone"
+#include "Db/Tbl/App_Region"
+#include "Db/Tbl/App_Zone"
+#include "Db/Tbl/App_RegionZoneAssoc"
+#include "Db/Tbl/APP_OpWindowRule"
+#include "Db/Tbl/APP_JobErrorDecisionRule"
+#include "Db/Tbl/App_Policy"
+#include "Db/Tbl/App_PolicyProp"
+#include "Db/Tbl/APP_SubclientPolicyAssoc"
+#include "Db/Tbl/APP_MobilePolicy"
+#include "Db/Tbl/APP_MobilePolicyProp"
+#include "Db/Tbl/APP_ConfigurationPolicy"
+#include "Db/Tbl/APP_ConfigurationPolicyDetails"
+#include "Db/Tbl/APP_EmailConfigPolicyAssoc"
+#include "Db/Tbl/APP_EmailConfigPolicies"
+#include "Db/Tbl/APP_EmailRoridezOdeviMailBoxProperties"
+#include "Db/Tbl/QRJobVolumeHistory"
+#include "Db/Tbl/QRDevice"
+#include "Db/Tbl/QRPhysicalVolume"
+#include "Db/Tbl/QRPhysicalDevice"
+#include "Db/Tbl/QREVHistoryName"
+#include "Db/Tbl/QRSnapEngineInfo"
+#include "Db/Tbl/QRVolSnapParams"
+#include "Db/Tbl/QRMountPoint"
+#include "Db/Tbl/QRScratchPool"
+#include "Db/Tbl/QRPolicy"
+#include "Db/Tbl/QRScratchVolume"
+#include "Db/Tbl/QRVolume"
+#include "Db/Tbl/QRApplicationDirs"
+#include "Db/Tbl/QRFile"
+#include "Db/Tbl/QRUserApplicationDef"
+#include "Db/Tbl/QRSubclientQRVolumes"
+#include "Db/Tbl/QRFLRApplication"
+#include "Db/Tbl/QRFLRConsistencyPoint"
+#include "Db/Tbl/QRFLRSnapshot"
+#include "Db/Tbl/QRFLRSnapPair"
+#include "Db/Tbl/QRFLRSnapMountPoint"
+#include "Db/Tbl/QRFLRSnapNetworkShare"
+#include "Db/Tbl/MMRPStoreConfig"
+#include "Db/Tbl/BlrPair"
+#include "Db/Tbl/MMRPStoreProp"
+#include "Db/Tbl/APP_VSAReplication"
+#include "Db/Tbl/APP_VSAReplicationProp"
+#include "Db/Tbl/APP_LiveSyncReplication"
+#include "Db/Tbl/BlrDisk"
+#include "Db/Tbl/BlrPairProperties"
+#include "Db/Tbl/BlrBootVM"
+#include "Db/Tbl/BlrBootDisk"
+#include "Db/Tbl/BlrParentAppMap"
+#include "Db/Tbl/SRFiler"
+#include "Db/Tbl/SRInfo"
+#include "Db/Tbl/SRProperties"
+#include "Db/Tbl/BlrPairStats"
 #include "Db/Tbl/APP_VMProp"
 #include "Db/Tbl/APP_VMBackupSet"
 #include "Db/Tbl/App_VirtualAppJobStats"
@@ -32,6 +137,111 @@
 #include "Db/Tbl/App_VMInstanceTypes"
 #include "Db/Tbl/APP_VMToDataStores"
 
+DBPLATFORM_TABLE(NTmessages)
+DBPLATFORM_TABLE(NTSpoolQueue)
+DBPLATFORM_TABLE(NTmessageHistory)
+DBPLATFORM_TABLE(NTmessageTracking)
+DBPLATFORM_TABLE(NTattachedFiles)
+DBPLATFORM_TABLE(NTRomsQueue)
+DBPLATFORM_TABLE(App_EmailTemplateToken)
+DBPLATFORM_TABLE(App_EmailTemplateType)
+DBPLATFORM_TABLE(App_EmailTemplateType_Token_Map)
+DBPLATFORM_TABLE(App_EmailTemplate)
+DBPLATFORM_TABLE(App_EmailTemplateProp)
+DBPLATFORM_TABLE(RanvikPopupNotifications)
+DBPLATFORM_TABLE(App_NotificationSubscription)
+DBPLATFORM_TABLE(App_MobilePushNotificationSubscription)
+DBPLATFORM_TABLE(NTLiveFeedsMessageHistory)
+DBPLATFORM_TABLE(NTLiveFeedsStatus)
+DBPLATFORM_TABLE(NTNotificationsForCI)
+DBPLATFORM_TABLE(RssChannel)
+DBPLATFORM_TABLE(RssItem)
+DBPLATFORM_TABLE(APP_Firewall)
+DBPLATFORM_TABLE(APP_FWPortRange)
+DBPLATFORM_TABLE(App_FWOutGoingRoutes)
+DBPLATFORM_TABLE(App_FirewallOptions)
+DBPLATFORM_TABLE(APP_NetworkThrottle)
+DBPLATFORM_TABLE(APP_NetworkThrottleOptions)
+DBPLATFORM_TABLE(App_FWTrivialConfig)
+DBPLATFORM_TABLE(APP_FirewallTPPM)
+DBPLATFORM_TABLE(APP_FirewallTopology)
+DBPLATFORM_TABLE(APP_FirewallTopologyAssoc)
+DBPLATFORM_TABLE(APP_SmartTopologyClientAssoc)
+DBPLATFORM_TABLE(App_FirewallSecurity)
+DBPLATFORM_TABLE(APP_FirewallVpnClient)
+DBPLATFORM_TABLE(APP_FirewallVpnRouter)
+DBPLATFORM_TABLE(APP_FirewallRemoteAccess)
+DBPLATFORM_TABLE(APP_VpnConnections)
+DBPLATFORM_TABLE(App_ClientCerts)
+DBPLATFORM_TABLE(App_CACerts)
+DBPLATFORM_TABLE(App_ExeBinWhiteList)
+DBPLATFORM_TABLE(App_ClientAccessControl)
+DBPLATFORM_TABLE(App_HTTPProxySettings)
+DBPLATFORM_TABLE(ArchPipeline)
+DBPLATFORM_TABLE(ArchPipelineJobList)
+DBPLATFORM_TABLE(ArchPipeConfig)
+DBPLATFORM_TABLE(ArchPipelineFirewall)
+DBPLATFORM_TABLE(App_Plan)
+DBPLATFORM_TABLE(App_PlanProp)
+DBPLATFORM_TABLE(App_PlanEntity)
+DBPLATFORM_TABLE(App_PlanEntityRule)
+DBPLATFORM_TABLE(App_PlanRule)
+DBPLATFORM_TABLE(App_PlanDeferredEntityAssoc)
+DBPLATFORM_TABLE(App_CloudVendorInfo)
+DBPLATFORM_TABLE(App_CloudVendorRegion)
+DBPLATFORM_TABLE(App_CloudVendorZone)
+DBPLATFORM_TABLE(App_Region)
+DBPLATFORM_TABLE(App_Zone)
+DBPLATFORM_TABLE(App_RegionZoneAssoc)
+DBPLATFORM_TABLE(APP_OpWindowRule)
+DBPLATFORM_TABLE(APP_JobErrorDecisionRule)
+DBPLATFORM_TABLE(App_Policy)
+DBPLATFORM_TABLE(App_PolicyProp)
+DBPLATFORM_TABLE(APP_SubclientPolicyAssoc)
+DBPLATFORM_TABLE(APP_MobilePolicy)
+DBPLATFORM_TABLE(APP_MobilePolicyProp)
+DBPLATFORM_TABLE(APP_ConfigurationPolicy)
+DBPLATFORM_TABLE(APP_ConfigurationPolicyDetails)
+DBPLATFORM_TABLE(APP_EmailConfigPolicyAssoc)
+DBPLATFORM_TABLE(APP_EmailConfigPolicies)
+DBPLATFORM_TABLE(APP_EmailRoridezOdeviMailBoxProperties)
+DBPLATFORM_BINDING(QRJobVolumeHistory)
+DBPLATFORM_BINDING(QRDevice)
+DBPLATFORM_BINDING(QRPhysicalVolume)
+DBPLATFORM_BINDING(QRPhysicalDevice)
+DBPLATFORM_BINDING(QREVHistoryName)
+DBPLATFORM_BINDING(QRSnapEngineInfo)
+DBPLATFORM_BINDING(QRVolSnapParams)
+DBPLATFORM_BINDING(QRMountPoint)
+DBPLATFORM_BINDING(QRScratchPool)
+DBPLATFORM_BINDING(QRPolicy)
+DBPLATFORM_BINDING(QRScratchVolume)
+DBPLATFORM_BINDING(QRVolume)
+DBPLATFORM_BINDING(QRApplicationDirs)
+DBPLATFORM_BINDING(QRFile)
+DBPLATFORM_BINDING(QRUserApplicationDef)
+DBPLATFORM_BINDING(QRSubclientQRVolumes)
+DBPLATFORM_BINDING(QRFLRApplication)
+DBPLATFORM_BINDING(QRFLRConsistencyPoint)
+DBPLATFORM_BINDING(QRFLRSnapshot)
+DBPLATFORM_BINDING(QRFLRSnapPair)
+DBPLATFORM_BINDING(QRFLRSnapMountPoint)
+DBPLATFORM_BINDING(QRFLRSnapNetworkShare)
+DBPLATFORM_BINDING(MMRPStoreConfig)
+DBPLATFORM_BINDING(BlrPair)
+DBPLATFORM_BINDING(MMRPStoreProp)
+DBPLATFORM_BINDING(APP_VSAReplication)
+DBPLATFORM_BINDING(APP_VSAReplicationProp)
+DBPLATFORM_BINDING(APP_LiveSyncReplication)
+DBPLATFORM_BINDING(BlrDisk)
+DBPLATFORM_BINDING(BlrPairProperties)
+DBPLATFORM_BINDING(BlrBootVM)
+DBPLATFORM_BINDING(BlrBootDisk)
+DBPLATFORM_BINDING(BlrParentAppMap)
+DBPLATFORM_BINDING(SRFiler)
+DBPLATFORM_BINDING(SRInfo)
+DBPLATFORM_BINDING(SRProperties)
+DBPLATFORM_BINDING(BlrPairStats)
 DBPLATFORM_TABLE(APP_VMProp)
 DBPLATFORM_TABLE(APP_VMBackupSet)
 DBPLATFORM_TABLE(App_VirtualAppJobStats)

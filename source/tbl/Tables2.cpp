@@ -1,4 +1,4 @@
-// Generated from schema/ (subsystems 6 to 11) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 6 to 10) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The revision check of each of these tables, for dbChkRevTbl.
 
@@ -107,26 +107,45 @@
 #include "Db/Tbl/App_DistributedStorageProp"
 #include "Db/Tbl/MMSDSStoragePool"
 #include "Db/Tbl/MMMountPathToDistributedStorage"
-#include "Db/Tbl/JMJobInfo"
-#include "Db/Tbl/JMBkpJobInfo"
-#include "Db/Tbl/JMBkpAttemptInfo"
-#include "Db/Tbl/JMJobStreams"
-#include "Db/Tbl/JMJobStreamsTemp"
-#include "Db/Tbl/JMRstJobInfo"
-#include "Db/Tbl/JMRstAttemptInfo"
-#include "Db/Tbl/JMAdminJobInfoTable"
-#include "Db/Tbl/JMAdminJobAttemptInfoTable"
-#include "Db/Tbl/JMJobControlInfo"
-#include "Db/Tbl/JMRegisteredPipelines"
-#include "Db/Tbl/JMJobUpdateMsg"
-#include "Db/Tbl/JMJobCopyInfo"
-#include "Db/Tbl/JMOracleRACStreamInfo"
-#include "Db/Tbl/JMOracleRACClientsUsed"
-#include "Db/Tbl/JMDependencyTriggerTable"
-#include "Db/Tbl/JMDependencyTable"
-#include "Db/Tbl/JMCdrJobs"
-#include "Db/Tbl/JMCdrAttempts"
-#include "Db/Tbl/APP_MessageCacheConfig"
+#include "Db/Tbl/JMJobStats"
+#include "Db/Tbl/JMJobDataLink"
+#include "Db/Tbl/JMVSAAppJobLink"
+#include "Db/Tbl/JMJobTaskLink"
+#include "Db/Tbl/JMSaveBkpJob"
+#include "Db/Tbl/JMBkpStats"
+#include "Db/Tbl/JMBkpAtmptStats"
+#include "Db/Tbl/JMRestoreStats"
+#include "Db/Tbl/JMRestoreAtmptStats"
+#include "Db/Tbl/JMStubRecallJobs"
+#include "Db/Tbl/JMAdminJobStatsTable"
+#include "Db/Tbl/JMAdminJobAttemptStatsTable"
+#include "Db/Tbl/JMAdminInfoMgmtStats"
+#include "Db/Tbl/JMCompliancePolicyQualifiedJobs"
+#include "Db/Tbl/JMOpTable"
+#include "Db/Tbl/JMPhase"
+#include "Db/Tbl/JMJobOperationNames"
+#include "Db/Tbl/JMJobStateNames"
+#include "Db/Tbl/JMJobStatusNames"
+#include "Db/Tbl/JMBackupLevelNames"
+#include "Db/Tbl/JMJobStatusColors"
+#include "Db/Tbl/JMFailureReasonMsg"
+#include "Db/Tbl/JMFailureReasonMsgParam"
+#include "Db/Tbl/JMFailureReasonMsgParamTmp"
+#include "Db/Tbl/JMFailureReasonLocaleMsgCache"
+#include "Db/Tbl/JMJobOptions"
+#include "Db/Tbl/JMMisc"
+#include "Db/Tbl/JMJobDataStats"
+#include "Db/Tbl/JMDataCopiedStatsTable"
+#include "Db/Tbl/JMJobSnapshotStats"
+#include "Db/Tbl/JMJobSnapDeferredCatalogStats"
+#include "Db/Tbl/JMJobMiningStats"
+#include "Db/Tbl/JMJobAction"
+#include "Db/Tbl/JMSchedulerRunOptions"
+#include "Db/Tbl/JMSchedulerRunEntities"
+#include "Db/Tbl/JMJobWF"
+#include "Db/Tbl/JMPreparedJob"
+#include "Db/Tbl/JMReferenceCopy"
+#include "Db/Tbl/JMReferenceCopyJobStats"
 
 namespace ZelDBRevision {
 int APP_ScReplicationPair() { return ZelDBCheckRevision<::APP_ScReplicationPair>(); }
@@ -238,24 +257,49 @@ int MMSDSStoragePool() { return ZelDBCheckRevision<::MMSDSStoragePool>(); }
 int MMMountPathToDistributedStorage() {
   return ZelDBCheckRevision<::MMMountPathToDistributedStorage>();
 }
-int JMJobInfo() { return ZelDBCheckRevision<::JMJobInfo>(); }
-int JMBkpJobInfo() { return ZelDBCheckRevision<::JMBkpJobInfo>(); }
-int JMBkpAttemptInfo() { return ZelDBCheckRevision<::JMBkpAttemptInfo>(); }
-int JMJobStreams() { return ZelDBCheckRevision<::JMJobStreams>(); }
-int JMJobStreamsTemp() { return ZelDBCheckRevision<::JMJobStreamsTemp>(); }
-int JMRstJobInfo() { return ZelDBCheckRevision<::JMRstJobInfo>(); }
-int JMRstAttemptInfo() { return ZelDBCheckRevision<::JMRstAttemptInfo>(); }
-int JMAdminJobInfoTable() { return ZelDBCheckRevision<::JMAdminJobInfoTable>(); }
-int JMAdminJobAttemptInfoTable() { return ZelDBCheckRevision<::JMAdminJobAttemptInfoTable>(); }
-int JMJobControlInfo() { return ZelDBCheckRevision<::JMJobControlInfo>(); }
-int JMRegisteredPipelines() { return ZelDBCheckRevision<::JMRegisteredPipelines>(); }
-int JMJobUpdateMsg() { return ZelDBCheckRevision<::JMJobUpdateMsg>(); }
-int JMJobCopyInfo() { return ZelDBCheckRevision<::JMJobCopyInfo>(); }
-int JMOracleRACStreamInfo() { return ZelDBCheckRevision<::JMOracleRACStreamInfo>(); }
-int JMOracleRACClientsUsed() { return ZelDBCheckRevision<::JMOracleRACClientsUsed>(); }
-int JMDependencyTriggerTable() { return ZelDBCheckRevision<::JMDependencyTriggerTable>(); }
-int JMDependencyTable() { return ZelDBCheckRevision<::JMDependencyTable>(); }
-int JMCdrJobs() { return ZelDBCheckRevision<::JMCdrJobs>(); }
-int JMCdrAttempts() { return ZelDBCheckRevision<::JMCdrAttempts>(); }
-int APP_MessageCacheConfig() { return ZelDBCheckRevision<::APP_MessageCacheConfig>(); }
+int JMJobStats() { return ZelDBCheckRevision<::JMJobStats>(); }
+int JMJobDataLink() { return ZelDBCheckRevision<::JMJobDataLink>(); }
+int JMVSAAppJobLink() { return ZelDBCheckRevision<::JMVSAAppJobLink>(); }
+int JMJobTaskLink() { return ZelDBCheckRevision<::JMJobTaskLink>(); }
+int JMSaveBkpJob() { return ZelDBCheckRevision<::JMSaveBkpJob>(); }
+int JMBkpStats() { return ZelDBCheckRevision<::JMBkpStats>(); }
+int JMBkpAtmptStats() { return ZelDBCheckRevision<::JMBkpAtmptStats>(); }
+int JMRestoreStats() { return ZelDBCheckRevision<::JMRestoreStats>(); }
+int JMRestoreAtmptStats() { return ZelDBCheckRevision<::JMRestoreAtmptStats>(); }
+int JMStubRecallJobs() { return ZelDBCheckRevision<::JMStubRecallJobs>(); }
+int JMAdminJobStatsTable() { return ZelDBCheckRevision<::JMAdminJobStatsTable>(); }
+int JMAdminJobAttemptStatsTable() { return ZelDBCheckRevision<::JMAdminJobAttemptStatsTable>(); }
+int JMAdminInfoMgmtStats() { return ZelDBCheckRevision<::JMAdminInfoMgmtStats>(); }
+int JMCompliancePolicyQualifiedJobs() {
+  return ZelDBCheckRevision<::JMCompliancePolicyQualifiedJobs>();
+}
+int JMOpTable() { return ZelDBCheckRevision<::JMOpTable>(); }
+int JMPhase() { return ZelDBCheckRevision<::JMPhase>(); }
+int JMJobOperationNames() { return ZelDBCheckRevision<::JMJobOperationNames>(); }
+int JMJobStateNames() { return ZelDBCheckRevision<::JMJobStateNames>(); }
+int JMJobStatusNames() { return ZelDBCheckRevision<::JMJobStatusNames>(); }
+int JMBackupLevelNames() { return ZelDBCheckRevision<::JMBackupLevelNames>(); }
+int JMJobStatusColors() { return ZelDBCheckRevision<::JMJobStatusColors>(); }
+int JMFailureReasonMsg() { return ZelDBCheckRevision<::JMFailureReasonMsg>(); }
+int JMFailureReasonMsgParam() { return ZelDBCheckRevision<::JMFailureReasonMsgParam>(); }
+int JMFailureReasonMsgParamTmp() { return ZelDBCheckRevision<::JMFailureReasonMsgParamTmp>(); }
+int JMFailureReasonLocaleMsgCache() {
+  return ZelDBCheckRevision<::JMFailureReasonLocaleMsgCache>();
+}
+int JMJobOptions() { return ZelDBCheckRevision<::JMJobOptions>(); }
+int JMMisc() { return ZelDBCheckRevision<::JMMisc>(); }
+int JMJobDataStats() { return ZelDBCheckRevision<::JMJobDataStats>(); }
+int JMDataCopiedStatsTable() { return ZelDBCheckRevision<::JMDataCopiedStatsTable>(); }
+int JMJobSnapshotStats() { return ZelDBCheckRevision<::JMJobSnapshotStats>(); }
+int JMJobSnapDeferredCatalogStats() {
+  return ZelDBCheckRevision<::JMJobSnapDeferredCatalogStats>();
+}
+int JMJobMiningStats() { return ZelDBCheckRevision<::JMJobMiningStats>(); }
+int JMJobAction() { return ZelDBCheckRevision<::JMJobAction>(); }
+int JMSchedulerRunOptions() { return ZelDBCheckRevision<::JMSchedulerRunOptions>(); }
+int JMSchedulerRunEntities() { return ZelDBCheckRevision<::JMSchedulerRunEntities>(); }
+int JMJobWF() { return ZelDBCheckRevision<::JMJobWF>(); }
+int JMPreparedJob() { return ZelDBCheckRevision<::JMPreparedJob>(); }
+int JMReferenceCopy() { return ZelDBCheckRevision<::JMReferenceCopy>(); }
+int JMReferenceCopyJobStats() { return ZelDBCheckRevision<::JMReferenceCopyJobStats>(); }
 }  // namespace ZelDBRevision

@@ -1,9 +1,29 @@
-// Generated from schema/ (subsystems 12 to 18) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 11 to 15) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The revision check of each of these tables, for dbChkRevTbl.
 
 #include "ZelDBRevisionCheck.h"
 
+#include "Db/Tbl/JMJobInfo"
+#include "Db/Tbl/JMBkpJobInfo"
+#include "Db/Tbl/JMBkpAttemptInfo"
+#include "Db/Tbl/JMJobStreams"
+#include "Db/Tbl/JMJobStreamsTemp"
+#include "Db/Tbl/JMRstJobInfo"
+#include "Db/Tbl/JMRstAttemptInfo"
+#include "Db/Tbl/JMAdminJobInfoTable"
+#include "Db/Tbl/JMAdminJobAttemptInfoTable"
+#include "Db/Tbl/JMJobControlInfo"
+#include "Db/Tbl/JMRegisteredPipelines"
+#include "Db/Tbl/JMJobUpdateMsg"
+#include "Db/Tbl/JMJobCopyInfo"
+#include "Db/Tbl/JMOracleRACStreamInfo"
+#include "Db/Tbl/JMOracleRACClientsUsed"
+#include "Db/Tbl/JMDependencyTriggerTable"
+#include "Db/Tbl/JMDependencyTable"
+#include "Db/Tbl/JMCdrJobs"
+#include "Db/Tbl/JMCdrAttempts"
+#include "Db/Tbl/APP_MessageCacheConfig"
 #include "Db/Tbl/archFile"
 #include "Db/Tbl/archFileCopy"
 #include "Db/Tbl/archChunk"
@@ -86,66 +106,50 @@
 #include "Db/Tbl/archChunkToRecoverDDBBatchDetails"
 #include "Db/Tbl/ArchChunkToRecoverDDBSegmentTable"
 #include "Db/Tbl/ArchChunkToRecoverDDBFailedChunks"
-#include "Db/Tbl/evMsg"
-#include "Db/Tbl/evParam"
-#include "Db/Tbl/evMsgTmp"
-#include "Db/Tbl/evParamTmp"
-#include "Db/Tbl/evParamTmp1"
-#include "Db/Tbl/evLocales"
-#include "Db/Tbl/EvLocaleMsgs"
-#include "Db/Tbl/EvLocaleMsgArgInfo"
-#include "Db/Tbl/EvMsgCache"
-#include "Db/Tbl/evFilterName"
-#include "Db/Tbl/evFilterContent"
-#include "Db/Tbl/EvMsgsToIgnoreDefault"
-#include "Db/Tbl/EvMsgsToIgnoreCustom"
-#include "Db/Tbl/EvCancelledOps"
-#include "Db/Tbl/ZelEvents_Response"
-#include "Db/Tbl/EvGuiAuditTrailInfo"
-#include "Db/Tbl/EvGuiAuditTrailParams"
-#include "Db/Tbl/EvGuiAuditOperation"
-#include "Db/Tbl/EvGuiAuditParameter"
-#include "Db/Tbl/EvGuiAuditLevel"
-#include "Db/Tbl/EvGuiAuditMessage"
-#include "Db/Tbl/ANalert"
-#include "Db/Tbl/ANaction"
-#include "Db/Tbl/ANalertaction"
-#include "Db/Tbl/ANexceptions"
-#include "Db/Tbl/ANextMsg"
-#include "Db/Tbl/ANextParam"
-#include "Db/Tbl/ANformat"
-#include "Db/Tbl/ANalertassociation"
-#include "Db/Tbl/ANalertassociationTemp"
-#include "Db/Tbl/ANalertNewAlertAssoc"
-#include "Db/Tbl/NTcategory"
-#include "Db/Tbl/NTAlertType"
-#include "Db/Tbl/NTcriteria"
-#include "Db/Tbl/NTAvailCriteria"
-#include "Db/Tbl/NTAvailCriteriaSeverity"
-#include "Db/Tbl/NTalertNodeTypeMap"
-#include "Db/Tbl/NTAdvisoryMsg"
-#include "Db/Tbl/NTnotificationRule"
-#include "Db/Tbl/NTSelCriteria"
-#include "Db/Tbl/NTSelCriteriaParams"
-#include "Db/Tbl/NTnotificationProp"
-#include "Db/Tbl/NTDurnixEventCriteria"
-#include "Db/Tbl/NTStickyAlertsConfig"
-#include "Db/Tbl/NTnotificationUsers"
-#include "Db/Tbl/NTnotificationGroups"
-#include "Db/Tbl/NTnotificationExternalGroups"
-#include "Db/Tbl/NTnotificationNonYelvaneUsers"
-#include "Db/Tbl/NTAlertSubScriptions"
-#include "Db/Tbl/NTmessageFormat"
-#include "Db/Tbl/NTRuleTokenOrdering"
-#include "Db/Tbl/NTnotificationAction"
-#include "Db/Tbl/NTnotificationTemplate"
-#include "Db/Tbl/NTmessageTokensForAlert"
-#include "Db/Tbl/NTAlertTokenToUrlConverter"
-#include "Db/Tbl/NTQueryList"
-#include "Db/Tbl/NTNotificationQueryMapping"
-#include "Db/Tbl/NTQueryColumnList"
+#include "Db/Tbl/schedTemplate"
+#include "Db/Tbl/schedTemplateInstance"
+#include "Db/Tbl/schedule"
+#include "Db/Tbl/SchedHoliday"
+#include "Db/Tbl/SchedConvertedSchedules"
+#include "Db/Tbl/SchedBackupTask"
+#include "Db/Tbl/SchedBackupTaskOptions"
+#include "Db/Tbl/SchedAppZIPWorkFlow"
+#include "Db/Tbl/SchedBackupFiles"
+#include "Db/Tbl/SchedRestoreTask"
+#include "Db/Tbl/SchedRestoreTaskOptions"
+#include "Db/Tbl/SchedRestoreFiles"
+#include "Db/Tbl/SchedRestoreSearchTask"
+#include "Db/Tbl/SchedRestoreSearchFiles"
+#include "Db/Tbl/SchedSearchRestoreXML"
+#include "Db/Tbl/SchedRestoreSearchFilesOrder"
+#include "Db/Tbl/SchedAdminTask"
+#include "Db/Tbl/SchedAdminParam"
+#include "Db/Tbl/SchedReportAdminParam"
+#include "Db/Tbl/SchedAdminComplianceTask"
+#include "Db/Tbl/SchedAdminComplianceOptions"
+#include "Db/Tbl/SchedAdminComplianceXMLOptions"
 
 namespace ZelDBRevision {
+int JMJobInfo() { return ZelDBCheckRevision<::JMJobInfo>(); }
+int JMBkpJobInfo() { return ZelDBCheckRevision<::JMBkpJobInfo>(); }
+int JMBkpAttemptInfo() { return ZelDBCheckRevision<::JMBkpAttemptInfo>(); }
+int JMJobStreams() { return ZelDBCheckRevision<::JMJobStreams>(); }
+int JMJobStreamsTemp() { return ZelDBCheckRevision<::JMJobStreamsTemp>(); }
+int JMRstJobInfo() { return ZelDBCheckRevision<::JMRstJobInfo>(); }
+int JMRstAttemptInfo() { return ZelDBCheckRevision<::JMRstAttemptInfo>(); }
+int JMAdminJobInfoTable() { return ZelDBCheckRevision<::JMAdminJobInfoTable>(); }
+int JMAdminJobAttemptInfoTable() { return ZelDBCheckRevision<::JMAdminJobAttemptInfoTable>(); }
+int JMJobControlInfo() { return ZelDBCheckRevision<::JMJobControlInfo>(); }
+int JMRegisteredPipelines() { return ZelDBCheckRevision<::JMRegisteredPipelines>(); }
+int JMJobUpdateMsg() { return ZelDBCheckRevision<::JMJobUpdateMsg>(); }
+int JMJobCopyInfo() { return ZelDBCheckRevision<::JMJobCopyInfo>(); }
+int JMOracleRACStreamInfo() { return ZelDBCheckRevision<::JMOracleRACStreamInfo>(); }
+int JMOracleRACClientsUsed() { return ZelDBCheckRevision<::JMOracleRACClientsUsed>(); }
+int JMDependencyTriggerTable() { return ZelDBCheckRevision<::JMDependencyTriggerTable>(); }
+int JMDependencyTable() { return ZelDBCheckRevision<::JMDependencyTable>(); }
+int JMCdrJobs() { return ZelDBCheckRevision<::JMCdrJobs>(); }
+int JMCdrAttempts() { return ZelDBCheckRevision<::JMCdrAttempts>(); }
+int APP_MessageCacheConfig() { return ZelDBCheckRevision<::APP_MessageCacheConfig>(); }
 int ArchFile() { return ZelDBCheckRevision<::ArchFile>(); }
 int ArchFileCopy() { return ZelDBCheckRevision<::ArchFileCopy>(); }
 int ArchChunk() { return ZelDBCheckRevision<::ArchChunk>(); }
@@ -240,64 +244,28 @@ int ArchChunkToRecoverDDBSegmentTable() {
 int ArchChunkToRecoverDDBFailedChunks() {
   return ZelDBCheckRevision<::ArchChunkToRecoverDDBFailedChunks>();
 }
-int EvMsg() { return ZelDBCheckRevision<::EvMsg>(); }
-int EvParam() { return ZelDBCheckRevision<::EvParam>(); }
-int EvMsgTmp() { return ZelDBCheckRevision<::EvMsgTmp>(); }
-int EvParamTmp() { return ZelDBCheckRevision<::EvParamTmp>(); }
-int EvParamTmp1() { return ZelDBCheckRevision<::EvParamTmp1>(); }
-int EvLocales() { return ZelDBCheckRevision<::EvLocales>(); }
-int EvLocaleMsgs() { return ZelDBCheckRevision<::EvLocaleMsgs>(); }
-int EvLocaleMsgArgInfo() { return ZelDBCheckRevision<::EvLocaleMsgArgInfo>(); }
-int EvMsgCache() { return ZelDBCheckRevision<::EvMsgCache>(); }
-int EvFilterName() { return ZelDBCheckRevision<::EvFilterName>(); }
-int EvFilterContent() { return ZelDBCheckRevision<::EvFilterContent>(); }
-int EvMsgsToIgnoreDefault() { return ZelDBCheckRevision<::EvMsgsToIgnoreDefault>(); }
-int EvMsgsToIgnoreCustom() { return ZelDBCheckRevision<::EvMsgsToIgnoreCustom>(); }
-int EvCancelledOps() { return ZelDBCheckRevision<::EvCancelledOps>(); }
-int ZelEvents_Response() { return ZelDBCheckRevision<::ZelEvents_Response>(); }
-int EvGuiAuditTrailInfo() { return ZelDBCheckRevision<::EvGuiAuditTrailInfo>(); }
-int EvGuiAuditTrailParams() { return ZelDBCheckRevision<::EvGuiAuditTrailParams>(); }
-int EvGuiAuditOperation() { return ZelDBCheckRevision<::EvGuiAuditOperation>(); }
-int EvGuiAuditParameter() { return ZelDBCheckRevision<::EvGuiAuditParameter>(); }
-int EvGuiAuditLevel() { return ZelDBCheckRevision<::EvGuiAuditLevel>(); }
-int EvGuiAuditMessage() { return ZelDBCheckRevision<::EvGuiAuditMessage>(); }
-int ANalert() { return ZelDBCheckRevision<::ANalert>(); }
-int ANaction() { return ZelDBCheckRevision<::ANaction>(); }
-int ANalertaction() { return ZelDBCheckRevision<::ANalertaction>(); }
-int ANexceptions() { return ZelDBCheckRevision<::ANexceptions>(); }
-int ANextMsg() { return ZelDBCheckRevision<::ANextMsg>(); }
-int ANextParam() { return ZelDBCheckRevision<::ANextParam>(); }
-int ANformat() { return ZelDBCheckRevision<::ANformat>(); }
-int ANalertassociation() { return ZelDBCheckRevision<::ANalertassociation>(); }
-int ANalertassociationTemp() { return ZelDBCheckRevision<::ANalertassociationTemp>(); }
-int ANalertNewAlertAssoc() { return ZelDBCheckRevision<::ANalertNewAlertAssoc>(); }
-int NTcategory() { return ZelDBCheckRevision<::NTcategory>(); }
-int NTAlertType() { return ZelDBCheckRevision<::NTAlertType>(); }
-int NTcriteria() { return ZelDBCheckRevision<::NTcriteria>(); }
-int NTAvailCriteria() { return ZelDBCheckRevision<::NTAvailCriteria>(); }
-int NTAvailCriteriaSeverity() { return ZelDBCheckRevision<::NTAvailCriteriaSeverity>(); }
-int NTalertNodeTypeMap() { return ZelDBCheckRevision<::NTalertNodeTypeMap>(); }
-int NTAdvisoryMsg() { return ZelDBCheckRevision<::NTAdvisoryMsg>(); }
-int NTnotificationRule() { return ZelDBCheckRevision<::NTnotificationRule>(); }
-int NTSelCriteria() { return ZelDBCheckRevision<::NTSelCriteria>(); }
-int NTSelCriteriaParams() { return ZelDBCheckRevision<::NTSelCriteriaParams>(); }
-int NTnotificationProp() { return ZelDBCheckRevision<::NTnotificationProp>(); }
-int NTDurnixEventCriteria() { return ZelDBCheckRevision<::NTDurnixEventCriteria>(); }
-int NTStickyAlertsConfig() { return ZelDBCheckRevision<::NTStickyAlertsConfig>(); }
-int NTnotificationUsers() { return ZelDBCheckRevision<::NTnotificationUsers>(); }
-int NTnotificationGroups() { return ZelDBCheckRevision<::NTnotificationGroups>(); }
-int NTnotificationExternalGroups() { return ZelDBCheckRevision<::NTnotificationExternalGroups>(); }
-int NTnotificationNonYelvaneUsers() {
-  return ZelDBCheckRevision<::NTnotificationNonYelvaneUsers>();
+int SchedTemplate() { return ZelDBCheckRevision<::SchedTemplate>(); }
+int SchedTemplateInstance() { return ZelDBCheckRevision<::SchedTemplateInstance>(); }
+int Schedule() { return ZelDBCheckRevision<::Schedule>(); }
+int SchedHoliday() { return ZelDBCheckRevision<::SchedHoliday>(); }
+int SchedConvertedSchedules() { return ZelDBCheckRevision<::SchedConvertedSchedules>(); }
+int SchedBackupTask() { return ZelDBCheckRevision<::SchedBackupTask>(); }
+int SchedBackupTaskOptions() { return ZelDBCheckRevision<::SchedBackupTaskOptions>(); }
+int SchedAppZIPWorkFlow() { return ZelDBCheckRevision<::SchedAppZIPWorkFlow>(); }
+int SchedBackupFiles() { return ZelDBCheckRevision<::SchedBackupFiles>(); }
+int SchedRestoreTask() { return ZelDBCheckRevision<::SchedRestoreTask>(); }
+int SchedRestoreTaskOptions() { return ZelDBCheckRevision<::SchedRestoreTaskOptions>(); }
+int SchedRestoreFiles() { return ZelDBCheckRevision<::SchedRestoreFiles>(); }
+int SchedRestoreSearchTask() { return ZelDBCheckRevision<::SchedRestoreSearchTask>(); }
+int SchedRestoreSearchFiles() { return ZelDBCheckRevision<::SchedRestoreSearchFiles>(); }
+int SchedSearchRestoreXML() { return ZelDBCheckRevision<::SchedSearchRestoreXML>(); }
+int SchedRestoreSearchFilesOrder() { return ZelDBCheckRevision<::SchedRestoreSearchFilesOrder>(); }
+int SchedAdminTask() { return ZelDBCheckRevision<::SchedAdminTask>(); }
+int SchedAdminParam() { return ZelDBCheckRevision<::SchedAdminParam>(); }
+int SchedReportAdminParam() { return ZelDBCheckRevision<::SchedReportAdminParam>(); }
+int SchedAdminComplianceTask() { return ZelDBCheckRevision<::SchedAdminComplianceTask>(); }
+int SchedAdminComplianceOptions() { return ZelDBCheckRevision<::SchedAdminComplianceOptions>(); }
+int SchedAdminComplianceXMLOptions() {
+  return ZelDBCheckRevision<::SchedAdminComplianceXMLOptions>();
 }
-int NTAlertSubScriptions() { return ZelDBCheckRevision<::NTAlertSubScriptions>(); }
-int NTmessageFormat() { return ZelDBCheckRevision<::NTmessageFormat>(); }
-int NTRuleTokenOrdering() { return ZelDBCheckRevision<::NTRuleTokenOrdering>(); }
-int NTnotificationAction() { return ZelDBCheckRevision<::NTnotificationAction>(); }
-int NTnotificationTemplate() { return ZelDBCheckRevision<::NTnotificationTemplate>(); }
-int NTmessageTokensForAlert() { return ZelDBCheckRevision<::NTmessageTokensForAlert>(); }
-int NTAlertTokenToUrlConverter() { return ZelDBCheckRevision<::NTAlertTokenToUrlConverter>(); }
-int NTQueryList() { return ZelDBCheckRevision<::NTQueryList>(); }
-int NTNotificationQueryMapping() { return ZelDBCheckRevision<::NTNotificationQueryMapping>(); }
-int NTQueryColumnList() { return ZelDBCheckRevision<::NTQueryColumnList>(); }
 }  // namespace ZelDBRevision

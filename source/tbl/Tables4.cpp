@@ -1,9 +1,104 @@
-// Generated from schema/ (subsystems 19 to 32) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 16 to 19) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The revision check of each of these tables, for dbChkRevTbl.
 
 #include "ZelDBRevisionCheck.h"
 
+#include "Db/Tbl/TM_Task"
+#include "Db/Tbl/TM_SubTask"
+#include "Db/Tbl/TM_TaskHistory"
+#include "Db/Tbl/TM_SubTaskHistory"
+#include "Db/Tbl/TM_StaticTaskOption"
+#include "Db/Tbl/TM_SubTaskOptions"
+#include "Db/Tbl/TM_SubTaskXMLOptions"
+#include "Db/Tbl/TM_AssocFilter"
+#include "Db/Tbl/TM_AssocEntity"
+#include "Db/Tbl/TM_AssocEntityCache"
+#include "Db/Tbl/TM_AssocWorkFlowEntity"
+#include "Db/Tbl/TM_Pattern"
+#include "Db/Tbl/TM_PatternAssoc"
+#include "Db/Tbl/TM_RepeatPattern"
+#include "Db/Tbl/TM_RunTime"
+#include "Db/Tbl/TM_RunTimeAssoc"
+#include "Db/Tbl/TM_SkipRunTime"
+#include "Db/Tbl/TM_Holiday"
+#include "Db/Tbl/TM_JobRequest"
+#include "Db/Tbl/TM_Jobs"
+#include "Db/Tbl/TM_CreateTaskRequest"
+#include "Db/Tbl/TM_JobSyntheticRequest"
+#include "Db/Tbl/TM_JobXMLOptions"
+#include "Db/Tbl/TM_JobOptions"
+#include "Db/Tbl/RuxCMDMonikers"
+#include "Db/Tbl/WF_SchemaLocation"
+#include "Db/Tbl/WF_Schema"
+#include "Db/Tbl/WF_Utility"
+#include "Db/Tbl/WF_Activity"
+#include "Db/Tbl/WF_ActivitySet"
+#include "Db/Tbl/WF_ActivityGroup"
+#include "Db/Tbl/WF_Definition"
+#include "Db/Tbl/WF_DefinitionHistory"
+#include "Db/Tbl/WF_Deploy"
+#include "Db/Tbl/WF_Lock"
+#include "Db/Tbl/WF_Interaction"
+#include "Db/Tbl/WF_InteractionUsers"
+#include "Db/Tbl/evMsg"
+#include "Db/Tbl/evParam"
+#include "Db/Tbl/evMsgTmp"
+#include "Db/Tbl/evParamTmp"
+#include "Db/Tbl/evParamTmp1"
+#include "Db/Tbl/evLocales"
+#include "Db/Tbl/EvLocaleMsgs"
+#include "Db/Tbl/EvLocaleMsgArgInfo"
+#include "Db/Tbl/EvMsgCache"
+#include "Db/Tbl/evFilterName"
+#include "Db/Tbl/evFilterContent"
+#include "Db/Tbl/EvMsgsToIgnoreDefault"
+#include "Db/Tbl/EvMsgsToIgnoreCustom"
+#include "Db/Tbl/EvCancelledOps"
+#include "Db/Tbl/ZelEvents_Response"
+#include "Db/Tbl/EvGuiAuditTrailInfo"
+#include "Db/Tbl/EvGuiAuditTrailParams"
+#include "Db/Tbl/EvGuiAuditOperation"
+#include "Db/Tbl/EvGuiAuditParameter"
+#include "Db/Tbl/EvGuiAuditLevel"
+#include "Db/Tbl/EvGuiAuditMessage"
+#include "Db/Tbl/ANalert"
+#include "Db/Tbl/ANaction"
+#include "Db/Tbl/ANalertaction"
+#include "Db/Tbl/ANexceptions"
+#include "Db/Tbl/ANextMsg"
+#include "Db/Tbl/ANextParam"
+#include "Db/Tbl/ANformat"
+#include "Db/Tbl/ANalertassociation"
+#include "Db/Tbl/ANalertassociationTemp"
+#include "Db/Tbl/ANalertNewAlertAssoc"
+#include "Db/Tbl/NTcategory"
+#include "Db/Tbl/NTAlertType"
+#include "Db/Tbl/NTcriteria"
+#include "Db/Tbl/NTAvailCriteria"
+#include "Db/Tbl/NTAvailCriteriaSeverity"
+#include "Db/Tbl/NTalertNodeTypeMap"
+#include "Db/Tbl/NTAdvisoryMsg"
+#include "Db/Tbl/NTnotificationRule"
+#include "Db/Tbl/NTSelCriteria"
+#include "Db/Tbl/NTSelCriteriaParams"
+#include "Db/Tbl/NTnotificationProp"
+#include "Db/Tbl/NTDurnixEventCriteria"
+#include "Db/Tbl/NTStickyAlertsConfig"
+#include "Db/Tbl/NTnotificationUsers"
+#include "Db/Tbl/NTnotificationGroups"
+#include "Db/Tbl/NTnotificationExternalGroups"
+#include "Db/Tbl/NTnotificationNonYelvaneUsers"
+#include "Db/Tbl/NTAlertSubScriptions"
+#include "Db/Tbl/NTmessageFormat"
+#include "Db/Tbl/NTRuleTokenOrdering"
+#include "Db/Tbl/NTnotificationAction"
+#include "Db/Tbl/NTnotificationTemplate"
+#include "Db/Tbl/NTmessageTokensForAlert"
+#include "Db/Tbl/NTAlertTokenToUrlConverter"
+#include "Db/Tbl/NTQueryList"
+#include "Db/Tbl/NTNotificationQueryMapping"
+#include "Db/Tbl/NTQueryColumnList"
 #include "Db/Tbl/NTDetectedAlerts"
 #include "Db/Tbl/NTDBDetectedAlert"
 #include "Db/Tbl/NTDparams"
@@ -30,113 +125,105 @@
 #include "Db/Tbl/NTDsrmReport"
 #include "Db/Tbl/NTLMalert"
 #include "Db/Tbl/NTDEventMonitoring"
-#include "Db/Tbl/NTmessages"
-#include "Db/Tbl/NTSpoolQueue"
-#include "Db/Tbl/NTmessageHistory"
-#include "Db/Tbl/NTmessageTracking"
-#include "Db/Tbl/NTattachedFiles"
-#include "Db/Tbl/NTRomsQueue"
-#include "Db/Tbl/App_EmailTemplateToken"
-#include "Db/Tbl/App_EmailTemplateType"
-#include "Db/Tbl/App_EmailTemplateType_Token_Map"
-#include "Db/Tbl/App_EmailTemplate"
-#include "Db/Tbl/App_EmailTemplateProp"
-#include "Db/Tbl/RanvikPopupNotifications"
-#include "Db/Tbl/App_NotificationSubscription"
-#include "Db/Tbl/App_MobilePushNotificationSubscription"
-#include "Db/Tbl/NTLiveFeedsMessageHistory"
-#include "Db/Tbl/NTLiveFeedsStatus"
-#include "Db/Tbl/NTNotificationsForCI"
-#include "Db/Tbl/RssChannel"
-#include "Db/Tbl/RssItem"
-#include "Db/Tbl/APP_Firewall"
-#include "Db/Tbl/APP_FWPortRange"
-#include "Db/Tbl/App_FWOutGoingRoutes"
-#include "Db/Tbl/App_FirewallOptions"
-#include "Db/Tbl/APP_NetworkThrottle"
-#include "Db/Tbl/APP_NetworkThrottleOptions"
-#include "Db/Tbl/App_FWTrivialConfig"
-#include "Db/Tbl/APP_FirewallTPPM"
-#include "Db/Tbl/APP_FirewallTopology"
-#include "Db/Tbl/APP_FirewallTopologyAssoc"
-#include "Db/Tbl/APP_SmartTopologyClientAssoc"
-#include "Db/Tbl/App_FirewallSecurity"
-#include "Db/Tbl/APP_FirewallVpnClient"
-#include "Db/Tbl/APP_FirewallVpnRouter"
-#include "Db/Tbl/APP_FirewallRemoteAccess"
-#include "Db/Tbl/APP_VpnConnections"
-#include "Db/Tbl/App_ClientCerts"
-#include "Db/Tbl/App_CACerts"
-#include "Db/Tbl/App_ExeBinWhiteList"
-#include "Db/Tbl/App_ClientAccessControl"
-#include "Db/Tbl/App_HTTPProxySettings"
-#include "Db/Tbl/archPipeline"
-#include "Db/Tbl/ArchPipelineJobList"
-#include "Db/Tbl/archPipeConfig"
-#include "Db/Tbl/archPipelineFirewall"
-#include "Db/Tbl/App_Plan"
-#include "Db/Tbl/App_PlanProp"
-#include "Db/Tbl/App_PlanEntity"
-#include "Db/Tbl/App_PlanEntityRule"
-#include "Db/Tbl/App_PlanRule"
-#include "Db/Tbl/App_PlanDeferredEntityAssoc"
-#include "Db/Tbl/App_CloudVendorInfo"
-#include "Db/Tbl/App_CloudVendorRegion"
-#include "Db/Tbl/App_CloudVendorZone"
-#include "Db/Tbl/App_Region"
-#include "Db/Tbl/App_Zone"
-#include "Db/Tbl/App_RegionZoneAssoc"
-#include "Db/Tbl/APP_OpWindowRule"
-#include "Db/Tbl/APP_JobErrorDecisionRule"
-#include "Db/Tbl/App_Policy"
-#include "Db/Tbl/App_PolicyProp"
-#include "Db/Tbl/APP_SubclientPolicyAssoc"
-#include "Db/Tbl/APP_MobilePolicy"
-#include "Db/Tbl/APP_MobilePolicyProp"
-#include "Db/Tbl/APP_ConfigurationPolicy"
-#include "Db/Tbl/APP_ConfigurationPolicyDetails"
-#include "Db/Tbl/APP_EmailConfigPolicyAssoc"
-#include "Db/Tbl/APP_EmailConfigPolicies"
-#include "Db/Tbl/APP_EmailRoridezOdeviMailBoxProperties"
-#include "Db/Tbl/QRJobVolumeHistory"
-#include "Db/Tbl/QRDevice"
-#include "Db/Tbl/QRPhysicalVolume"
-#include "Db/Tbl/QRPhysicalDevice"
-#include "Db/Tbl/QREVHistoryName"
-#include "Db/Tbl/QRSnapEngineInfo"
-#include "Db/Tbl/QRVolSnapParams"
-#include "Db/Tbl/QRMountPoint"
-#include "Db/Tbl/QRScratchPool"
-#include "Db/Tbl/QRPolicy"
-#include "Db/Tbl/QRScratchVolume"
-#include "Db/Tbl/QRVolume"
-#include "Db/Tbl/QRApplicationDirs"
-#include "Db/Tbl/QRFile"
-#include "Db/Tbl/QRUserApplicationDef"
-#include "Db/Tbl/QRSubclientQRVolumes"
-#include "Db/Tbl/QRFLRApplication"
-#include "Db/Tbl/QRFLRConsistencyPoint"
-#include "Db/Tbl/QRFLRSnapshot"
-#include "Db/Tbl/QRFLRSnapPair"
-#include "Db/Tbl/QRFLRSnapMountPoint"
-#include "Db/Tbl/QRFLRSnapNetworkShare"
-#include "Db/Tbl/MMRPStoreConfig"
-#include "Db/Tbl/BlrPair"
-#include "Db/Tbl/MMRPStoreProp"
-#include "Db/Tbl/APP_VSAReplication"
-#include "Db/Tbl/APP_VSAReplicationProp"
-#include "Db/Tbl/APP_LiveSyncReplication"
-#include "Db/Tbl/BlrDisk"
-#include "Db/Tbl/BlrPairProperties"
-#include "Db/Tbl/BlrBootVM"
-#include "Db/Tbl/BlrBootDisk"
-#include "Db/Tbl/BlrParentAppMap"
-#include "Db/Tbl/SRFiler"
-#include "Db/Tbl/SRInfo"
-#include "Db/Tbl/SRProperties"
-#include "Db/Tbl/BlrPairStats"
 
 namespace ZelDBRevision {
+int TM_Task() { return ZelDBCheckRevision<::TM_Task>(); }
+int TM_SubTask() { return ZelDBCheckRevision<::TM_SubTask>(); }
+int TM_TaskHistory() { return ZelDBCheckRevision<::TM_TaskHistory>(); }
+int TM_SubTaskHistory() { return ZelDBCheckRevision<::TM_SubTaskHistory>(); }
+int TM_StaticTaskOption() { return ZelDBCheckRevision<::TM_StaticTaskOption>(); }
+int TM_SubTaskOptions() { return ZelDBCheckRevision<::TM_SubTaskOptions>(); }
+int TM_SubTaskXMLOptions() { return ZelDBCheckRevision<::TM_SubTaskXMLOptions>(); }
+int TM_AssocFilter() { return ZelDBCheckRevision<::TM_AssocFilter>(); }
+int TM_AssocEntity() { return ZelDBCheckRevision<::TM_AssocEntity>(); }
+int TM_AssocEntityCache() { return ZelDBCheckRevision<::TM_AssocEntityCache>(); }
+int TM_AssocWorkFlowEntity() { return ZelDBCheckRevision<::TM_AssocWorkFlowEntity>(); }
+int TM_Pattern() { return ZelDBCheckRevision<::TM_Pattern>(); }
+int TM_PatternAssoc() { return ZelDBCheckRevision<::TM_PatternAssoc>(); }
+int TM_RepeatPattern() { return ZelDBCheckRevision<::TM_RepeatPattern>(); }
+int TM_RunTime() { return ZelDBCheckRevision<::TM_RunTime>(); }
+int TM_RunTimeAssoc() { return ZelDBCheckRevision<::TM_RunTimeAssoc>(); }
+int TM_SkipRunTime() { return ZelDBCheckRevision<::TM_SkipRunTime>(); }
+int TM_Holiday() { return ZelDBCheckRevision<::TM_Holiday>(); }
+int TM_JobRequest() { return ZelDBCheckRevision<::TM_JobRequest>(); }
+int TM_Jobs() { return ZelDBCheckRevision<::TM_Jobs>(); }
+int TM_CreateTaskRequest() { return ZelDBCheckRevision<::TM_CreateTaskRequest>(); }
+int TM_JobSyntheticRequest() { return ZelDBCheckRevision<::TM_JobSyntheticRequest>(); }
+int TM_JobXMLOptions() { return ZelDBCheckRevision<::TM_JobXMLOptions>(); }
+int TM_JobOptions() { return ZelDBCheckRevision<::TM_JobOptions>(); }
+int RuxCMDMonikers() { return ZelDBCheckRevision<::RuxCMDMonikers>(); }
+int WF_SchemaLocation() { return ZelDBCheckRevision<::WF_SchemaLocation>(); }
+int WF_Schema() { return ZelDBCheckRevision<::WF_Schema>(); }
+int WF_Utility() { return ZelDBCheckRevision<::WF_Utility>(); }
+int WF_Activity() { return ZelDBCheckRevision<::WF_Activity>(); }
+int WF_ActivitySet() { return ZelDBCheckRevision<::WF_ActivitySet>(); }
+int WF_ActivityGroup() { return ZelDBCheckRevision<::WF_ActivityGroup>(); }
+int WF_Definition() { return ZelDBCheckRevision<::WF_Definition>(); }
+int WF_DefinitionHistory() { return ZelDBCheckRevision<::WF_DefinitionHistory>(); }
+int WF_Deploy() { return ZelDBCheckRevision<::WF_Deploy>(); }
+int WF_Lock() { return ZelDBCheckRevision<::WF_Lock>(); }
+int WF_Interaction() { return ZelDBCheckRevision<::WF_Interaction>(); }
+int WF_InteractionUsers() { return ZelDBCheckRevision<::WF_InteractionUsers>(); }
+int EvMsg() { return ZelDBCheckRevision<::EvMsg>(); }
+int EvParam() { return ZelDBCheckRevision<::EvParam>(); }
+int EvMsgTmp() { return ZelDBCheckRevision<::EvMsgTmp>(); }
+int EvParamTmp() { return ZelDBCheckRevision<::EvParamTmp>(); }
+int EvParamTmp1() { return ZelDBCheckRevision<::EvParamTmp1>(); }
+int EvLocales() { return ZelDBCheckRevision<::EvLocales>(); }
+int EvLocaleMsgs() { return ZelDBCheckRevision<::EvLocaleMsgs>(); }
+int EvLocaleMsgArgInfo() { return ZelDBCheckRevision<::EvLocaleMsgArgInfo>(); }
+int EvMsgCache() { return ZelDBCheckRevision<::EvMsgCache>(); }
+int EvFilterName() { return ZelDBCheckRevision<::EvFilterName>(); }
+int EvFilterContent() { return ZelDBCheckRevision<::EvFilterContent>(); }
+int EvMsgsToIgnoreDefault() { return ZelDBCheckRevision<::EvMsgsToIgnoreDefault>(); }
+int EvMsgsToIgnoreCustom() { return ZelDBCheckRevision<::EvMsgsToIgnoreCustom>(); }
+int EvCancelledOps() { return ZelDBCheckRevision<::EvCancelledOps>(); }
+int ZelEvents_Response() { return ZelDBCheckRevision<::ZelEvents_Response>(); }
+int EvGuiAuditTrailInfo() { return ZelDBCheckRevision<::EvGuiAuditTrailInfo>(); }
+int EvGuiAuditTrailParams() { return ZelDBCheckRevision<::EvGuiAuditTrailParams>(); }
+int EvGuiAuditOperation() { return ZelDBCheckRevision<::EvGuiAuditOperation>(); }
+int EvGuiAuditParameter() { return ZelDBCheckRevision<::EvGuiAuditParameter>(); }
+int EvGuiAuditLevel() { return ZelDBCheckRevision<::EvGuiAuditLevel>(); }
+int EvGuiAuditMessage() { return ZelDBCheckRevision<::EvGuiAuditMessage>(); }
+int ANalert() { return ZelDBCheckRevision<::ANalert>(); }
+int ANaction() { return ZelDBCheckRevision<::ANaction>(); }
+int ANalertaction() { return ZelDBCheckRevision<::ANalertaction>(); }
+int ANexceptions() { return ZelDBCheckRevision<::ANexceptions>(); }
+int ANextMsg() { return ZelDBCheckRevision<::ANextMsg>(); }
+int ANextParam() { return ZelDBCheckRevision<::ANextParam>(); }
+int ANformat() { return ZelDBCheckRevision<::ANformat>(); }
+int ANalertassociation() { return ZelDBCheckRevision<::ANalertassociation>(); }
+int ANalertassociationTemp() { return ZelDBCheckRevision<::ANalertassociationTemp>(); }
+int ANalertNewAlertAssoc() { return ZelDBCheckRevision<::ANalertNewAlertAssoc>(); }
+int NTcategory() { return ZelDBCheckRevision<::NTcategory>(); }
+int NTAlertType() { return ZelDBCheckRevision<::NTAlertType>(); }
+int NTcriteria() { return ZelDBCheckRevision<::NTcriteria>(); }
+int NTAvailCriteria() { return ZelDBCheckRevision<::NTAvailCriteria>(); }
+int NTAvailCriteriaSeverity() { return ZelDBCheckRevision<::NTAvailCriteriaSeverity>(); }
+int NTalertNodeTypeMap() { return ZelDBCheckRevision<::NTalertNodeTypeMap>(); }
+int NTAdvisoryMsg() { return ZelDBCheckRevision<::NTAdvisoryMsg>(); }
+int NTnotificationRule() { return ZelDBCheckRevision<::NTnotificationRule>(); }
+int NTSelCriteria() { return ZelDBCheckRevision<::NTSelCriteria>(); }
+int NTSelCriteriaParams() { return ZelDBCheckRevision<::NTSelCriteriaParams>(); }
+int NTnotificationProp() { return ZelDBCheckRevision<::NTnotificationProp>(); }
+int NTDurnixEventCriteria() { return ZelDBCheckRevision<::NTDurnixEventCriteria>(); }
+int NTStickyAlertsConfig() { return ZelDBCheckRevision<::NTStickyAlertsConfig>(); }
+int NTnotificationUsers() { return ZelDBCheckRevision<::NTnotificationUsers>(); }
+int NTnotificationGroups() { return ZelDBCheckRevision<::NTnotificationGroups>(); }
+int NTnotificationExternalGroups() { return ZelDBCheckRevision<::NTnotificationExternalGroups>(); }
+int NTnotificationNonYelvaneUsers() {
+  return ZelDBCheckRevision<::NTnotificationNonYelvaneUsers>();
+}
+int NTAlertSubScriptions() { return ZelDBCheckRevision<::NTAlertSubScriptions>(); }
+int NTmessageFormat() { return ZelDBCheckRevision<::NTmessageFormat>(); }
+int NTRuleTokenOrdering() { return ZelDBCheckRevision<::NTRuleTokenOrdering>(); }
+int NTnotificationAction() { return ZelDBCheckRevision<::NTnotificationAction>(); }
+int NTnotificationTemplate() { return ZelDBCheckRevision<::NTnotificationTemplate>(); }
+int NTmessageTokensForAlert() { return ZelDBCheckRevision<::NTmessageTokensForAlert>(); }
+int NTAlertTokenToUrlConverter() { return ZelDBCheckRevision<::NTAlertTokenToUrlConverter>(); }
+int NTQueryList() { return ZelDBCheckRevision<::NTQueryList>(); }
+int NTNotificationQueryMapping() { return ZelDBCheckRevision<::NTNotificationQueryMapping>(); }
+int NTQueryColumnList() { return ZelDBCheckRevision<::NTQueryColumnList>(); }
 int NTDetectedAlerts() { return ZelDBCheckRevision<::NTDetectedAlerts>(); }
 int NTDBDetectedAlert() { return ZelDBCheckRevision<::NTDBDetectedAlert>(); }
 int NTDparams() { return ZelDBCheckRevision<::NTDparams>(); }
@@ -163,117 +250,4 @@ int NTDsrmAdvisory() { return ZelDBCheckRevision<::NTDsrmAdvisory>(); }
 int NTDsrmReport() { return ZelDBCheckRevision<::NTDsrmReport>(); }
 int NTLMalert() { return ZelDBCheckRevision<::NTLMalert>(); }
 int NTDEventMonitoring() { return ZelDBCheckRevision<::NTDEventMonitoring>(); }
-int NTmessages() { return ZelDBCheckRevision<::NTmessages>(); }
-int NTSpoolQueue() { return ZelDBCheckRevision<::NTSpoolQueue>(); }
-int NTmessageHistory() { return ZelDBCheckRevision<::NTmessageHistory>(); }
-int NTmessageTracking() { return ZelDBCheckRevision<::NTmessageTracking>(); }
-int NTattachedFiles() { return ZelDBCheckRevision<::NTattachedFiles>(); }
-int NTRomsQueue() { return ZelDBCheckRevision<::NTRomsQueue>(); }
-int App_EmailTemplateToken() { return ZelDBCheckRevision<::App_EmailTemplateToken>(); }
-int App_EmailTemplateType() { return ZelDBCheckRevision<::App_EmailTemplateType>(); }
-int App_EmailTemplateType_Token_Map() {
-  return ZelDBCheckRevision<::App_EmailTemplateType_Token_Map>();
-}
-int App_EmailTemplate() { return ZelDBCheckRevision<::App_EmailTemplate>(); }
-int App_EmailTemplateProp() { return ZelDBCheckRevision<::App_EmailTemplateProp>(); }
-int RanvikPopupNotifications() { return ZelDBCheckRevision<::RanvikPopupNotifications>(); }
-int App_NotificationSubscription() { return ZelDBCheckRevision<::App_NotificationSubscription>(); }
-int App_MobilePushNotificationSubscription() {
-  return ZelDBCheckRevision<::App_MobilePushNotificationSubscription>();
-}
-int NTLiveFeedsMessageHistory() { return ZelDBCheckRevision<::NTLiveFeedsMessageHistory>(); }
-int NTLiveFeedsStatus() { return ZelDBCheckRevision<::NTLiveFeedsStatus>(); }
-int NTNotificationsForCI() { return ZelDBCheckRevision<::NTNotificationsForCI>(); }
-int RssChannel() { return ZelDBCheckRevision<::RssChannel>(); }
-int RssItem() { return ZelDBCheckRevision<::RssItem>(); }
-int APP_Firewall() { return ZelDBCheckRevision<::APP_Firewall>(); }
-int APP_FWPortRange() { return ZelDBCheckRevision<::APP_FWPortRange>(); }
-int App_FWOutGoingRoutes() { return ZelDBCheckRevision<::App_FWOutGoingRoutes>(); }
-int App_FirewallOptions() { return ZelDBCheckRevision<::App_FirewallOptions>(); }
-int APP_NetworkThrottle() { return ZelDBCheckRevision<::APP_NetworkThrottle>(); }
-int APP_NetworkThrottleOptions() { return ZelDBCheckRevision<::APP_NetworkThrottleOptions>(); }
-int App_FWTrivialConfig() { return ZelDBCheckRevision<::App_FWTrivialConfig>(); }
-int APP_FirewallTPPM() { return ZelDBCheckRevision<::APP_FirewallTPPM>(); }
-int APP_FirewallTopology() { return ZelDBCheckRevision<::APP_FirewallTopology>(); }
-int APP_FirewallTopologyAssoc() { return ZelDBCheckRevision<::APP_FirewallTopologyAssoc>(); }
-int APP_SmartTopologyClientAssoc() { return ZelDBCheckRevision<::APP_SmartTopologyClientAssoc>(); }
-int App_FirewallSecurity() { return ZelDBCheckRevision<::App_FirewallSecurity>(); }
-int APP_FirewallVpnClient() { return ZelDBCheckRevision<::APP_FirewallVpnClient>(); }
-int APP_FirewallVpnRouter() { return ZelDBCheckRevision<::APP_FirewallVpnRouter>(); }
-int APP_FirewallRemoteAccess() { return ZelDBCheckRevision<::APP_FirewallRemoteAccess>(); }
-int APP_VpnConnections() { return ZelDBCheckRevision<::APP_VpnConnections>(); }
-int App_ClientCerts() { return ZelDBCheckRevision<::App_ClientCerts>(); }
-int App_CACerts() { return ZelDBCheckRevision<::App_CACerts>(); }
-int App_ExeBinWhiteList() { return ZelDBCheckRevision<::App_ExeBinWhiteList>(); }
-int App_ClientAccessControl() { return ZelDBCheckRevision<::App_ClientAccessControl>(); }
-int App_HTTPProxySettings() { return ZelDBCheckRevision<::App_HTTPProxySettings>(); }
-int ArchPipeline() { return ZelDBCheckRevision<::ArchPipeline>(); }
-int ArchPipelineJobList() { return ZelDBCheckRevision<::ArchPipelineJobList>(); }
-int ArchPipeConfig() { return ZelDBCheckRevision<::ArchPipeConfig>(); }
-int ArchPipelineFirewall() { return ZelDBCheckRevision<::ArchPipelineFirewall>(); }
-int App_Plan() { return ZelDBCheckRevision<::App_Plan>(); }
-int App_PlanProp() { return ZelDBCheckRevision<::App_PlanProp>(); }
-int App_PlanEntity() { return ZelDBCheckRevision<::App_PlanEntity>(); }
-int App_PlanEntityRule() { return ZelDBCheckRevision<::App_PlanEntityRule>(); }
-int App_PlanRule() { return ZelDBCheckRevision<::App_PlanRule>(); }
-int App_PlanDeferredEntityAssoc() { return ZelDBCheckRevision<::App_PlanDeferredEntityAssoc>(); }
-int App_CloudVendorInfo() { return ZelDBCheckRevision<::App_CloudVendorInfo>(); }
-int App_CloudVendorRegion() { return ZelDBCheckRevision<::App_CloudVendorRegion>(); }
-int App_CloudVendorZone() { return ZelDBCheckRevision<::App_CloudVendorZone>(); }
-int App_Region() { return ZelDBCheckRevision<::App_Region>(); }
-int App_Zone() { return ZelDBCheckRevision<::App_Zone>(); }
-int App_RegionZoneAssoc() { return ZelDBCheckRevision<::App_RegionZoneAssoc>(); }
-int APP_OpWindowRule() { return ZelDBCheckRevision<::APP_OpWindowRule>(); }
-int APP_JobErrorDecisionRule() { return ZelDBCheckRevision<::APP_JobErrorDecisionRule>(); }
-int App_Policy() { return ZelDBCheckRevision<::App_Policy>(); }
-int App_PolicyProp() { return ZelDBCheckRevision<::App_PolicyProp>(); }
-int APP_SubclientPolicyAssoc() { return ZelDBCheckRevision<::APP_SubclientPolicyAssoc>(); }
-int APP_MobilePolicy() { return ZelDBCheckRevision<::APP_MobilePolicy>(); }
-int APP_MobilePolicyProp() { return ZelDBCheckRevision<::APP_MobilePolicyProp>(); }
-int APP_ConfigurationPolicy() { return ZelDBCheckRevision<::APP_ConfigurationPolicy>(); }
-int APP_ConfigurationPolicyDetails() {
-  return ZelDBCheckRevision<::APP_ConfigurationPolicyDetails>();
-}
-int APP_EmailConfigPolicyAssoc() { return ZelDBCheckRevision<::APP_EmailConfigPolicyAssoc>(); }
-int APP_EmailConfigPolicies() { return ZelDBCheckRevision<::APP_EmailConfigPolicies>(); }
-int APP_EmailRoridezOdeviMailBoxProperties() {
-  return ZelDBCheckRevision<::APP_EmailRoridezOdeviMailBoxProperties>();
-}
-int QRJobVolumeHistory() { return ZelDBCheckRevision<::QRJobVolumeHistory>(); }
-int QRDevice() { return ZelDBCheckRevision<::QRDevice>(); }
-int QRPhysicalVolume() { return ZelDBCheckRevision<::QRPhysicalVolume>(); }
-int QRPhysicalDevice() { return ZelDBCheckRevision<::QRPhysicalDevice>(); }
-int QREVHistoryName() { return ZelDBCheckRevision<::QREVHistoryName>(); }
-int QRSnapEngineInfo() { return ZelDBCheckRevision<::QRSnapEngineInfo>(); }
-int QRVolSnapParams() { return ZelDBCheckRevision<::QRVolSnapParams>(); }
-int QRMountPoint() { return ZelDBCheckRevision<::QRMountPoint>(); }
-int QRScratchPool() { return ZelDBCheckRevision<::QRScratchPool>(); }
-int QRPolicy() { return ZelDBCheckRevision<::QRPolicy>(); }
-int QRScratchVolume() { return ZelDBCheckRevision<::QRScratchVolume>(); }
-int QRVolume() { return ZelDBCheckRevision<::QRVolume>(); }
-int QRApplicationDirs() { return ZelDBCheckRevision<::QRApplicationDirs>(); }
-int QRFile() { return ZelDBCheckRevision<::QRFile>(); }
-int QRUserApplicationDef() { return ZelDBCheckRevision<::QRUserApplicationDef>(); }
-int QRSubclientQRVolumes() { return ZelDBCheckRevision<::QRSubclientQRVolumes>(); }
-int QRFLRApplication() { return ZelDBCheckRevision<::QRFLRApplication>(); }
-int QRFLRConsistencyPoint() { return ZelDBCheckRevision<::QRFLRConsistencyPoint>(); }
-int QRFLRSnapshot() { return ZelDBCheckRevision<::QRFLRSnapshot>(); }
-int QRFLRSnapPair() { return ZelDBCheckRevision<::QRFLRSnapPair>(); }
-int QRFLRSnapMountPoint() { return ZelDBCheckRevision<::QRFLRSnapMountPoint>(); }
-int QRFLRSnapNetworkShare() { return ZelDBCheckRevision<::QRFLRSnapNetworkShare>(); }
-int MMRPStoreConfig() { return ZelDBCheckRevision<::MMRPStoreConfig>(); }
-int BlrPair() { return ZelDBCheckRevision<::BlrPair>(); }
-int MMRPStoreProp() { return ZelDBCheckRevision<::MMRPStoreProp>(); }
-int APP_VSAReplication() { return ZelDBCheckRevision<::APP_VSAReplication>(); }
-int APP_VSAReplicationProp() { return ZelDBCheckRevision<::APP_VSAReplicationProp>(); }
-int APP_LiveSyncReplication() { return ZelDBCheckRevision<::APP_LiveSyncReplication>(); }
-int BlrDisk() { return ZelDBCheckRevision<::BlrDisk>(); }
-int BlrPairProperties() { return ZelDBCheckRevision<::BlrPairProperties>(); }
-int BlrBootVM() { return ZelDBCheckRevision<::BlrBootVM>(); }
-int BlrBootDisk() { return ZelDBCheckRevision<::BlrBootDisk>(); }
-int BlrParentAppMap() { return ZelDBCheckRevision<::BlrParentAppMap>(); }
-int SRFiler() { return ZelDBCheckRevision<::SRFiler>(); }
-int SRInfo() { return ZelDBCheckRevision<::SRInfo>(); }
-int SRProperties() { return ZelDBCheckRevision<::SRProperties>(); }
-int BlrPairStats() { return ZelDBCheckRevision<::BlrPairStats>(); }
 }  // namespace ZelDBRevision

@@ -1,9 +1,114 @@
-// Generated from schema/33-virtualization.toml by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 20 to 33) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The revision check of each of these tables, for dbChkRevTbl.
 
 #include "ZelDBRevisionCheck.h"
 
+#include "Db/Tbl/NTmessages"
+#include "Db/Tbl/NTSpoolQueue"
+#include "Db/Tbl/NTmessageHistory"
+#include "Db/Tbl/NTmessageTracking"
+#include "Db/Tbl/NTattachedFiles"
+#include "Db/Tbl/NTRomsQueue"
+#include "Db/Tbl/App_EmailTemplateToken"
+#include "Db/Tbl/App_EmailTemplateType"
+#include "Db/Tbl/App_EmailTemplateType_Token_Map"
+#include "Db/Tbl/App_EmailTemplate"
+#include "Db/Tbl/App_EmailTemplateProp"
+#include "Db/Tbl/RanvikPopupNotifications"
+#include "Db/Tbl/App_NotificationSubscription"
+#include "Db/Tbl/App_MobilePushNotificationSubscription"
+#include "Db/Tbl/NTLiveFeedsMessageHistory"
+#include "Db/Tbl/NTLiveFeedsStatus"
+#include "Db/Tbl/NTNotificationsForCI"
+#include "Db/Tbl/RssChannel"
+#include "Db/Tbl/RssItem"
+#include "Db/Tbl/APP_Firewall"
+#include "Db/Tbl/APP_FWPortRange"
+#include "Db/Tbl/App_FWOutGoingRoutes"
+#include "Db/Tbl/App_FirewallOptions"
+#include "Db/Tbl/APP_NetworkThrottle"
+#include "Db/Tbl/APP_NetworkThrottleOptions"
+#include "Db/Tbl/App_FWTrivialConfig"
+#include "Db/Tbl/APP_FirewallTPPM"
+#include "Db/Tbl/APP_FirewallTopology"
+#include "Db/Tbl/APP_FirewallTopologyAssoc"
+#include "Db/Tbl/APP_SmartTopologyClientAssoc"
+#include "Db/Tbl/App_FirewallSecurity"
+#include "Db/Tbl/APP_FirewallVpnClient"
+#include "Db/Tbl/APP_FirewallVpnRouter"
+#include "Db/Tbl/APP_FirewallRemoteAccess"
+#include "Db/Tbl/APP_VpnConnections"
+#include "Db/Tbl/App_ClientCerts"
+#include "Db/Tbl/App_CACerts"
+#include "Db/Tbl/App_ExeBinWhiteList"
+#include "Db/Tbl/App_ClientAccessControl"
+#include "Db/Tbl/App_HTTPProxySettings"
+#include "Db/Tbl/archPipeline"
+#include "Db/Tbl/ArchPipelineJobList"
+#include "Db/Tbl/archPipeConfig"
+#include "Db/Tbl/archPipelineFirewall"
+#include "Db/Tbl/App_Plan"
+#include "Db/Tbl/App_PlanProp"
+#include "Db/Tbl/App_PlanEntity"
+#include "Db/Tbl/App_PlanEntityRule"
+#include "Db/Tbl/App_PlanRule"
+#include "Db/Tbl/App_PlanDeferredEntityAssoc"
+#include "Db/Tbl/App_CloudVendorInfo"
+#include "Db/Tbl/App_CloudVendorRegion"
+#include "Db/Tbl/App_CloudVendorZone"
+#include "Db/Tbl/App_Region"
+#include "Db/Tbl/App_Zone"
+#include "Db/Tbl/App_RegionZoneAssoc"
+#include "Db/Tbl/APP_OpWindowRule"
+#include "Db/Tbl/APP_JobErrorDecisionRule"
+#include "Db/Tbl/App_Policy"
+#include "Db/Tbl/App_PolicyProp"
+#include "Db/Tbl/APP_SubclientPolicyAssoc"
+#include "Db/Tbl/APP_MobilePolicy"
+#include "Db/Tbl/APP_MobilePolicyProp"
+#include "Db/Tbl/APP_ConfigurationPolicy"
+#include "Db/Tbl/APP_ConfigurationPolicyDetails"
+#include "Db/Tbl/APP_EmailConfigPolicyAssoc"
+#include "Db/Tbl/APP_EmailConfigPolicies"
+#include "Db/Tbl/APP_EmailRoridezOdeviMailBoxProperties"
+#include "Db/Tbl/QRJobVolumeHistory"
+#include "Db/Tbl/QRDevice"
+#include "Db/Tbl/QRPhysicalVolume"
+#include "Db/Tbl/QRPhysicalDevice"
+#include "Db/Tbl/QREVHistoryName"
+#include "Db/Tbl/QRSnapEngineInfo"
+#include "Db/Tbl/QRVolSnapParams"
+#include "Db/Tbl/QRMountPoint"
+#include "Db/Tbl/QRScratchPool"
+#include "Db/Tbl/QRPolicy"
+#include "Db/Tbl/QRScratchVolume"
+#include "Db/Tbl/QRVolume"
+#include "Db/Tbl/QRApplicationDirs"
+#include "Db/Tbl/QRFile"
+#include "Db/Tbl/QRUserApplicationDef"
+#include "Db/Tbl/QRSubclientQRVolumes"
+#include "Db/Tbl/QRFLRApplication"
+#include "Db/Tbl/QRFLRConsistencyPoint"
+#include "Db/Tbl/QRFLRSnapshot"
+#include "Db/Tbl/QRFLRSnapPair"
+#include "Db/Tbl/QRFLRSnapMountPoint"
+#include "Db/Tbl/QRFLRSnapNetworkShare"
+#include "Db/Tbl/MMRPStoreConfig"
+#include "Db/Tbl/BlrPair"
+#include "Db/Tbl/MMRPStoreProp"
+#include "Db/Tbl/APP_VSAReplication"
+#include "Db/Tbl/APP_VSAReplicationProp"
+#include "Db/Tbl/APP_LiveSyncReplication"
+#include "Db/Tbl/BlrDisk"
+#include "Db/Tbl/BlrPairProperties"
+#include "Db/Tbl/BlrBootVM"
+#include "Db/Tbl/BlrBootDisk"
+#include "Db/Tbl/BlrParentAppMap"
+#include "Db/Tbl/SRFiler"
+#include "Db/Tbl/SRInfo"
+#include "Db/Tbl/SRProperties"
+#include "Db/Tbl/BlrPairStats"
 #include "Db/Tbl/APP_VMProp"
 #include "Db/Tbl/APP_VMBackupSet"
 #include "Db/Tbl/App_VirtualAppJobStats"
@@ -32,6 +137,119 @@
 #include "Db/Tbl/APP_VMToDataStores"
 
 namespace ZelDBRevision {
+int NTmessages() { return ZelDBCheckRevision<::NTmessages>(); }
+int NTSpoolQueue() { return ZelDBCheckRevision<::NTSpoolQueue>(); }
+int NTmessageHistory() { return ZelDBCheckRevision<::NTmessageHistory>(); }
+int NTmessageTracking() { return ZelDBCheckRevision<::NTmessageTracking>(); }
+int NTattachedFiles() { return ZelDBCheckRevision<::NTattachedFiles>(); }
+int NTRomsQueue() { return ZelDBCheckRevision<::NTRomsQueue>(); }
+int App_EmailTemplateToken() { return ZelDBCheckRevision<::App_EmailTemplateToken>(); }
+int App_EmailTemplateType() { return ZelDBCheckRevision<::App_EmailTemplateType>(); }
+int App_EmailTemplateType_Token_Map() {
+  return ZelDBCheckRevision<::App_EmailTemplateType_Token_Map>();
+}
+int App_EmailTemplate() { return ZelDBCheckRevision<::App_EmailTemplate>(); }
+int App_EmailTemplateProp() { return ZelDBCheckRevision<::App_EmailTemplateProp>(); }
+int RanvikPopupNotifications() { return ZelDBCheckRevision<::RanvikPopupNotifications>(); }
+int App_NotificationSubscription() { return ZelDBCheckRevision<::App_NotificationSubscription>(); }
+int App_MobilePushNotificationSubscription() {
+  return ZelDBCheckRevision<::App_MobilePushNotificationSubscription>();
+}
+int NTLiveFeedsMessageHistory() { return ZelDBCheckRevision<::NTLiveFeedsMessageHistory>(); }
+int NTLiveFeedsStatus() { return ZelDBCheckRevision<::NTLiveFeedsStatus>(); }
+int NTNotificationsForCI() { return ZelDBCheckRevision<::NTNotificationsForCI>(); }
+int RssChannel() { return ZelDBCheckRevision<::RssChannel>(); }
+int RssItem() { return ZelDBCheckRevision<::RssItem>(); }
+int APP_Firewall() { return ZelDBCheckRevision<::APP_Firewall>(); }
+int APP_FWPortRange() { return ZelDBCheckRevision<::APP_FWPortRange>(); }
+int App_FWOutGoingRoutes() { return ZelDBCheckRevision<::App_FWOutGoingRoutes>(); }
+int App_FirewallOptions() { return ZelDBCheckRevision<::App_FirewallOptions>(); }
+int APP_NetworkThrottle() { return ZelDBCheckRevision<::APP_NetworkThrottle>(); }
+int APP_NetworkThrottleOptions() { return ZelDBCheckRevision<::APP_NetworkThrottleOptions>(); }
+int App_FWTrivialConfig() { return ZelDBCheckRevision<::App_FWTrivialConfig>(); }
+int APP_FirewallTPPM() { return ZelDBCheckRevision<::APP_FirewallTPPM>(); }
+int APP_FirewallTopology() { return ZelDBCheckRevision<::APP_FirewallTopology>(); }
+int APP_FirewallTopologyAssoc() { return ZelDBCheckRevision<::APP_FirewallTopologyAssoc>(); }
+int APP_SmartTopologyClientAssoc() { return ZelDBCheckRevision<::APP_SmartTopologyClientAssoc>(); }
+int App_FirewallSecurity() { return ZelDBCheckRevision<::App_FirewallSecurity>(); }
+int APP_FirewallVpnClient() { return ZelDBCheckRevision<::APP_FirewallVpnClient>(); }
+int APP_FirewallVpnRouter() { return ZelDBCheckRevision<::APP_FirewallVpnRouter>(); }
+int APP_FirewallRemoteAccess() { return ZelDBCheckRevision<::APP_FirewallRemoteAccess>(); }
+int APP_VpnConnections() { return ZelDBCheckRevision<::APP_VpnConnections>(); }
+int App_ClientCerts() { return ZelDBCheckRevision<::App_ClientCerts>(); }
+int App_CACerts() { return ZelDBCheckRevision<::App_CACerts>(); }
+int App_ExeBinWhiteList() { return ZelDBCheckRevision<::App_ExeBinWhiteList>(); }
+int App_ClientAccessControl() { return ZelDBCheckRevision<::App_ClientAccessControl>(); }
+int App_HTTPProxySettings() { return ZelDBCheckRevision<::App_HTTPProxySettings>(); }
+int ArchPipeline() { return ZelDBCheckRevision<::ArchPipeline>(); }
+int ArchPipelineJobList() { return ZelDBCheckRevision<::ArchPipelineJobList>(); }
+int ArchPipeConfig() { return ZelDBCheckRevision<::ArchPipeConfig>(); }
+int ArchPipelineFirewall() { return ZelDBCheckRevision<::ArchPipelineFirewall>(); }
+int App_Plan() { return ZelDBCheckRevision<::App_Plan>(); }
+int App_PlanProp() { return ZelDBCheckRevision<::App_PlanProp>(); }
+int App_PlanEntity() { return ZelDBCheckRevision<::App_PlanEntity>(); }
+int App_PlanEntityRule() { return ZelDBCheckRevision<::App_PlanEntityRule>(); }
+int App_PlanRule() { return ZelDBCheckRevision<::App_PlanRule>(); }
+int App_PlanDeferredEntityAssoc() { return ZelDBCheckRevision<::App_PlanDeferredEntityAssoc>(); }
+int App_CloudVendorInfo() { return ZelDBCheckRevision<::App_CloudVendorInfo>(); }
+int App_CloudVendorRegion() { return ZelDBCheckRevision<::App_CloudVendorRegion>(); }
+int App_CloudVendorZone() { return ZelDBCheckRevision<::App_CloudVendorZone>(); }
+int App_Region() { return ZelDBCheckRevision<::App_Region>(); }
+int App_Zone() { return ZelDBCheckRevision<::App_Zone>(); }
+int App_RegionZoneAssoc() { return ZelDBCheckRevision<::App_RegionZoneAssoc>(); }
+int APP_OpWindowRule() { return ZelDBCheckRevision<::APP_OpWindowRule>(); }
+int APP_JobErrorDecisionRule() { return ZelDBCheckRevision<::APP_JobErrorDecisionRule>(); }
+int App_Policy() { return ZelDBCheckRevision<::App_Policy>(); }
+int App_PolicyProp() { return ZelDBCheckRevision<::App_PolicyProp>(); }
+int APP_SubclientPolicyAssoc() { return ZelDBCheckRevision<::APP_SubclientPolicyAssoc>(); }
+int APP_MobilePolicy() { return ZelDBCheckRevision<::APP_MobilePolicy>(); }
+int APP_MobilePolicyProp() { return ZelDBCheckRevision<::APP_MobilePolicyProp>(); }
+int APP_ConfigurationPolicy() { return ZelDBCheckRevision<::APP_ConfigurationPolicy>(); }
+int APP_ConfigurationPolicyDetails() {
+  return ZelDBCheckRevision<::APP_ConfigurationPolicyDetails>();
+}
+int APP_EmailConfigPolicyAssoc() { return ZelDBCheckRevision<::APP_EmailConfigPolicyAssoc>(); }
+int APP_EmailConfigPolicies() { return ZelDBCheckRevision<::APP_EmailConfigPolicies>(); }
+int APP_EmailRoridezOdeviMailBoxProperties() {
+  return ZelDBCheckRevision<::APP_EmailRoridezOdeviMailBoxProperties>();
+}
+int QRJobVolumeHistory() { return ZelDBCheckRevision<::QRJobVolumeHistory>(); }
+int QRDevice() { return ZelDBCheckRevision<::QRDevice>(); }
+int QRPhysicalVolume() { return ZelDBCheckRevision<::QRPhysicalVolume>(); }
+int QRPhysicalDevice() { return ZelDBCheckRevision<::QRPhysicalDevice>(); }
+int QREVHistoryName() { return ZelDBCheckRevision<::QREVHistoryName>(); }
+int QRSnapEngineInfo() { return ZelDBCheckRevision<::QRSnapEngineInfo>(); }
+int QRVolSnapParams() { return ZelDBCheckRevision<::QRVolSnapParams>(); }
+int QRMountPoint() { return ZelDBCheckRevision<::QRMountPoint>(); }
+int QRScratchPool() { return ZelDBCheckRevision<::QRScratchPool>(); }
+int QRPolicy() { return ZelDBCheckRevision<::QRPolicy>(); }
+int QRScratchVolume() { return ZelDBCheckRevision<::QRScratchVolume>(); }
+int QRVolume() { return ZelDBCheckRevision<::QRVolume>(); }
+int QRApplicationDirs() { return ZelDBCheckRevision<::QRApplicationDirs>(); }
+int QRFile() { return ZelDBCheckRevision<::QRFile>(); }
+int QRUserApplicationDef() { return ZelDBCheckRevision<::QRUserApplicationDef>(); }
+int QRSubclientQRVolumes() { return ZelDBCheckRevision<::QRSubclientQRVolumes>(); }
+int QRFLRApplication() { return ZelDBCheckRevision<::QRFLRApplication>(); }
+int QRFLRConsistencyPoint() { return ZelDBCheckRevision<::QRFLRConsistencyPoint>(); }
+int QRFLRSnapshot() { return ZelDBCheckRevision<::QRFLRSnapshot>(); }
+int QRFLRSnapPair() { return ZelDBCheckRevision<::QRFLRSnapPair>(); }
+int QRFLRSnapMountPoint() { return ZelDBCheckRevision<::QRFLRSnapMountPoint>(); }
+int QRFLRSnapNetworkShare() { return ZelDBCheckRevision<::QRFLRSnapNetworkShare>(); }
+int MMRPStoreConfig() { return ZelDBCheckRevision<::MMRPStoreConfig>(); }
+int BlrPair() { return ZelDBCheckRevision<::BlrPair>(); }
+int MMRPStoreProp() { return ZelDBCheckRevision<::MMRPStoreProp>(); }
+int APP_VSAReplication() { return ZelDBCheckRevision<::APP_VSAReplication>(); }
+int APP_VSAReplicationProp() { return ZelDBCheckRevision<::APP_VSAReplicationProp>(); }
+int APP_LiveSyncReplication() { return ZelDBCheckRevision<::APP_LiveSyncReplication>(); }
+int BlrDisk() { return ZelDBCheckRevision<::BlrDisk>(); }
+int BlrPairProperties() { return ZelDBCheckRevision<::BlrPairProperties>(); }
+int BlrBootVM() { return ZelDBCheckRevision<::BlrBootVM>(); }
+int BlrBootDisk() { return ZelDBCheckRevision<::BlrBootDisk>(); }
+int BlrParentAppMap() { return ZelDBCheckRevision<::BlrParentAppMap>(); }
+int SRFiler() { return ZelDBCheckRevision<::SRFiler>(); }
+int SRInfo() { return ZelDBCheckRevision<::SRInfo>(); }
+int SRProperties() { return ZelDBCheckRevision<::SRProperties>(); }
+int BlrPairStats() { return ZelDBCheckRevision<::BlrPairStats>(); }
 int APP_VMProp() { return ZelDBCheckRevision<::APP_VMProp>(); }
 int APP_VMBackupSet() { return ZelDBCheckRevision<::APP_VMBackupSet>(); }
 int App_VirtualAppJobStats() { return ZelDBCheckRevision<::App_VirtualAppJobStats>(); }

@@ -1,9 +1,104 @@
-// Generated from schema/ (subsystems 19 to 32) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 16 to 19) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // Compiler-given sizes and offsets of generated tables, for the catalogue test.
 
 #include "support/TableProbe.h"
 
+#include "Db/Tbl/TM_Task"
+#include "Db/Tbl/TM_SubTask"
+#include "Db/Tbl/TM_TaskHistory"
+#include "Db/Tbl/TM_SubTaskHistory"
+#include "Db/Tbl/TM_StaticTaskOption"
+#include "Db/Tbl/TM_SubTaskOptions"
+#include "Db/Tbl/TM_SubTaskXMLOptions"
+#include "Db/Tbl/TM_AssocFilter"
+#include "Db/Tbl/TM_AssocEntity"
+#include "Db/Tbl/TM_AssocEntityCache"
+#include "Db/Tbl/TM_AssocWorkFlowEntity"
+#include "Db/Tbl/TM_Pattern"
+#include "Db/Tbl/TM_PatternAssoc"
+#include "Db/Tbl/TM_RepeatPattern"
+#include "Db/Tbl/TM_RunTime"
+#include "Db/Tbl/TM_RunTimeAssoc"
+#include "Db/Tbl/TM_SkipRunTime"
+#include "Db/Tbl/TM_Holiday"
+#include "Db/Tbl/TM_JobRequest"
+#include "Db/Tbl/TM_Jobs"
+#include "Db/Tbl/TM_CreateTaskRequest"
+#include "Db/Tbl/TM_JobSyntheticRequest"
+#include "Db/Tbl/TM_JobXMLOptions"
+#include "Db/Tbl/TM_JobOptions"
+#include "Db/Tbl/RuxCMDMonikers"
+#include "Db/Tbl/WF_SchemaLocation"
+#include "Db/Tbl/WF_Schema"
+#include "Db/Tbl/WF_Utility"
+#include "Db/Tbl/WF_Activity"
+#include "Db/Tbl/WF_ActivitySet"
+#include "Db/Tbl/WF_ActivityGroup"
+#include "Db/Tbl/WF_Definition"
+#include "Db/Tbl/WF_DefinitionHistory"
+#include "Db/Tbl/WF_Deploy"
+#include "Db/Tbl/WF_Lock"
+#include "Db/Tbl/WF_Interaction"
+#include "Db/Tbl/WF_InteractionUsers"
+#include "Db/Tbl/evMsg"
+#include "Db/Tbl/evParam"
+#include "Db/Tbl/evMsgTmp"
+#include "Db/Tbl/evParamTmp"
+#include "Db/Tbl/evParamTmp1"
+#include "Db/Tbl/evLocales"
+#include "Db/Tbl/EvLocaleMsgs"
+#include "Db/Tbl/EvLocaleMsgArgInfo"
+#include "Db/Tbl/EvMsgCache"
+#include "Db/Tbl/evFilterName"
+#include "Db/Tbl/evFilterContent"
+#include "Db/Tbl/EvMsgsToIgnoreDefault"
+#include "Db/Tbl/EvMsgsToIgnoreCustom"
+#include "Db/Tbl/EvCancelledOps"
+#include "Db/Tbl/ZelEvents_Response"
+#include "Db/Tbl/EvGuiAuditTrailInfo"
+#include "Db/Tbl/EvGuiAuditTrailParams"
+#include "Db/Tbl/EvGuiAuditOperation"
+#include "Db/Tbl/EvGuiAuditParameter"
+#include "Db/Tbl/EvGuiAuditLevel"
+#include "Db/Tbl/EvGuiAuditMessage"
+#include "Db/Tbl/ANalert"
+#include "Db/Tbl/ANaction"
+#include "Db/Tbl/ANalertaction"
+#include "Db/Tbl/ANexceptions"
+#include "Db/Tbl/ANextMsg"
+#include "Db/Tbl/ANextParam"
+#include "Db/Tbl/ANformat"
+#include "Db/Tbl/ANalertassociation"
+#include "Db/Tbl/ANalertassociationTemp"
+#include "Db/Tbl/ANalertNewAlertAssoc"
+#include "Db/Tbl/NTcategory"
+#include "Db/Tbl/NTAlertType"
+#include "Db/Tbl/NTcriteria"
+#include "Db/Tbl/NTAvailCriteria"
+#include "Db/Tbl/NTAvailCriteriaSeverity"
+#include "Db/Tbl/NTalertNodeTypeMap"
+#include "Db/Tbl/NTAdvisoryMsg"
+#include "Db/Tbl/NTnotificationRule"
+#include "Db/Tbl/NTSelCriteria"
+#include "Db/Tbl/NTSelCriteriaParams"
+#include "Db/Tbl/NTnotificationProp"
+#include "Db/Tbl/NTDurnixEventCriteria"
+#include "Db/Tbl/NTStickyAlertsConfig"
+#include "Db/Tbl/NTnotificationUsers"
+#include "Db/Tbl/NTnotificationGroups"
+#include "Db/Tbl/NTnotificationExternalGroups"
+#include "Db/Tbl/NTnotificationNonYelvaneUsers"
+#include "Db/Tbl/NTAlertSubScriptions"
+#include "Db/Tbl/NTmessageFormat"
+#include "Db/Tbl/NTRuleTokenOrdering"
+#include "Db/Tbl/NTnotificationAction"
+#include "Db/Tbl/NTnotificationTemplate"
+#include "Db/Tbl/NTmessageTokensForAlert"
+#include "Db/Tbl/NTAlertTokenToUrlConverter"
+#include "Db/Tbl/NTQueryList"
+#include "Db/Tbl/NTNotificationQueryMapping"
+#include "Db/Tbl/NTQueryColumnList"
 #include "Db/Tbl/NTDetectedAlerts"
 #include "Db/Tbl/NTDBDetectedAlert"
 #include "Db/Tbl/NTDparams"
@@ -30,117 +125,107 @@
 #include "Db/Tbl/NTDsrmReport"
 #include "Db/Tbl/NTLMalert"
 #include "Db/Tbl/NTDEventMonitoring"
-#include "Db/Tbl/NTmessages"
-#include "Db/Tbl/NTSpoolQueue"
-#include "Db/Tbl/NTmessageHistory"
-#include "Db/Tbl/NTmessageTracking"
-#include "Db/Tbl/NTattachedFiles"
-#include "Db/Tbl/NTRomsQueue"
-#include "Db/Tbl/App_EmailTemplateToken"
-#include "Db/Tbl/App_EmailTemplateType"
-#include "Db/Tbl/App_EmailTemplateType_Token_Map"
-#include "Db/Tbl/App_EmailTemplate"
-#include "Db/Tbl/App_EmailTemplateProp"
-#include "Db/Tbl/RanvikPopupNotifications"
-#include "Db/Tbl/App_NotificationSubscription"
-#include "Db/Tbl/App_MobilePushNotificationSubscription"
-#include "Db/Tbl/NTLiveFeedsMessageHistory"
-#include "Db/Tbl/NTLiveFeedsStatus"
-#include "Db/Tbl/NTNotificationsForCI"
-#include "Db/Tbl/RssChannel"
-#include "Db/Tbl/RssItem"
-#include "Db/Tbl/APP_Firewall"
-#include "Db/Tbl/APP_FWPortRange"
-#include "Db/Tbl/App_FWOutGoingRoutes"
-#include "Db/Tbl/App_FirewallOptions"
-#include "Db/Tbl/APP_NetworkThrottle"
-#include "Db/Tbl/APP_NetworkThrottleOptions"
-#include "Db/Tbl/App_FWTrivialConfig"
-#include "Db/Tbl/APP_FirewallTPPM"
-#include "Db/Tbl/APP_FirewallTopology"
-#include "Db/Tbl/APP_FirewallTopologyAssoc"
-#include "Db/Tbl/APP_SmartTopologyClientAssoc"
-#include "Db/Tbl/App_FirewallSecurity"
-#include "Db/Tbl/APP_FirewallVpnClient"
-#include "Db/Tbl/APP_FirewallVpnRouter"
-#include "Db/Tbl/APP_FirewallRemoteAccess"
-#include "Db/Tbl/APP_VpnConnections"
-#include "Db/Tbl/App_ClientCerts"
-#include "Db/Tbl/App_CACerts"
-#include "Db/Tbl/App_ExeBinWhiteList"
-#include "Db/Tbl/App_ClientAccessControl"
-#include "Db/Tbl/App_HTTPProxySettings"
-#include "Db/Tbl/archPipeline"
-#include "Db/Tbl/ArchPipelineJobList"
-#include "Db/Tbl/archPipeConfig"
-#include "Db/Tbl/archPipelineFirewall"
-#include "Db/Tbl/App_Plan"
-#include "Db/Tbl/App_PlanProp"
-#include "Db/Tbl/App_PlanEntity"
-#include "Db/Tbl/App_PlanEntityRule"
-#include "Db/Tbl/App_PlanRule"
-#include "Db/Tbl/App_PlanDeferredEntityAssoc"
-#include "Db/Tbl/App_CloudVendorInfo"
-#include "Db/Tbl/App_CloudVendorRegion"
-#include "Db/Tbl/App_CloudVendorZone"
-#include "Db/Tbl/App_Region"
-#include "Db/Tbl/App_Zone"
-#include "Db/Tbl/App_RegionZoneAssoc"
-#include "Db/Tbl/APP_OpWindowRule"
-#include "Db/Tbl/APP_JobErrorDecisionRule"
-#include "Db/Tbl/App_Policy"
-#include "Db/Tbl/App_PolicyProp"
-#include "Db/Tbl/APP_SubclientPolicyAssoc"
-#include "Db/Tbl/APP_MobilePolicy"
-#include "Db/Tbl/APP_MobilePolicyProp"
-#include "Db/Tbl/APP_ConfigurationPolicy"
-#include "Db/Tbl/APP_ConfigurationPolicyDetails"
-#include "Db/Tbl/APP_EmailConfigPolicyAssoc"
-#include "Db/Tbl/APP_EmailConfigPolicies"
-#include "Db/Tbl/APP_EmailRoridezOdeviMailBoxProperties"
-#include "Db/Tbl/QRJobVolumeHistory"
-#include "Db/Tbl/QRDevice"
-#include "Db/Tbl/QRPhysicalVolume"
-#include "Db/Tbl/QRPhysicalDevice"
-#include "Db/Tbl/QREVHistoryName"
-#include "Db/Tbl/QRSnapEngineInfo"
-#include "Db/Tbl/QRVolSnapParams"
-#include "Db/Tbl/QRMountPoint"
-#include "Db/Tbl/QRScratchPool"
-#include "Db/Tbl/QRPolicy"
-#include "Db/Tbl/QRScratchVolume"
-#include "Db/Tbl/QRVolume"
-#include "Db/Tbl/QRApplicationDirs"
-#include "Db/Tbl/QRFile"
-#include "Db/Tbl/QRUserApplicationDef"
-#include "Db/Tbl/QRSubclientQRVolumes"
-#include "Db/Tbl/QRFLRApplication"
-#include "Db/Tbl/QRFLRConsistencyPoint"
-#include "Db/Tbl/QRFLRSnapshot"
-#include "Db/Tbl/QRFLRSnapPair"
-#include "Db/Tbl/QRFLRSnapMountPoint"
-#include "Db/Tbl/QRFLRSnapNetworkShare"
-#include "Db/Tbl/MMRPStoreConfig"
-#include "Db/Tbl/BlrPair"
-#include "Db/Tbl/MMRPStoreProp"
-#include "Db/Tbl/APP_VSAReplication"
-#include "Db/Tbl/APP_VSAReplicationProp"
-#include "Db/Tbl/APP_LiveSyncReplication"
-#include "Db/Tbl/BlrDisk"
-#include "Db/Tbl/BlrPairProperties"
-#include "Db/Tbl/BlrBootVM"
-#include "Db/Tbl/BlrBootDisk"
-#include "Db/Tbl/BlrParentAppMap"
-#include "Db/Tbl/SRFiler"
-#include "Db/Tbl/SRInfo"
-#include "Db/Tbl/SRProperties"
-#include "Db/Tbl/BlrPairStats"
 
 // The bindings are not standard-layout; their single base makes offsetof well defined.
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 
 // clang-format off
 static const TableProbes probes{{
+    ZELDB_PROBE(TM_Task, 755, ({offsetof(TM_Task_t, taskId), offsetof(TM_Task_t, taskName), offsetof(TM_Task_t, taskType), offsetof(TM_Task_t, flags), offsetof(TM_Task_t, status), offsetof(TM_Task_t, created), offsetof(TM_Task_t, modified), offsetof(TM_Task_t, alertId), offsetof(TM_Task_t, ownerId), offsetof(TM_Task_t, runUserId), offsetof(TM_Task_t, initiatedFrom), offsetof(TM_Task_t, sequenceNumber), offsetof(TM_Task_t, localeId), offsetof(TM_Task_t, description), offsetof(TM_Task_t, deleted), offsetof(TM_Task_t, disabled), offsetof(TM_Task_t, uninstalled), offsetof(TM_Task_t, invalid), offsetof(TM_Task_t, defaultTask), offsetof(TM_Task_t, savedReport), offsetof(TM_Task_t, serial), offsetof(TM_Task_t, policyType), offsetof(TM_Task_t, origRKId), offsetof(TM_Task_t, GUID), offsetof(TM_Task_t, isEZOperation), offsetof(TM_Task_t, isAgentlessSRM), offsetof(TM_Task_t, hidden)})),
+    ZELDB_PROBE(TM_SubTask, 756, ({offsetof(TM_SubTask_t, subTaskId), offsetof(TM_SubTask_t, subTaskName), offsetof(TM_SubTask_t, taskId), offsetof(TM_SubTask_t, subTaskType), offsetof(TM_SubTask_t, operationType), offsetof(TM_SubTask_t, flags), offsetof(TM_SubTask_t, subTaskOrder), offsetof(TM_SubTask_t, deleted), offsetof(TM_SubTask_t, uninstalled), offsetof(TM_SubTask_t, defaultTask), offsetof(TM_SubTask_t, subOperationType)})),
+    ZELDB_PROBE(TM_TaskHistory, 776, ({offsetof(TM_TaskHistory_t, historyId), offsetof(TM_TaskHistory_t, taskId), offsetof(TM_TaskHistory_t, taskName), offsetof(TM_TaskHistory_t, taskType), offsetof(TM_TaskHistory_t, flags), offsetof(TM_TaskHistory_t, status), offsetof(TM_TaskHistory_t, created), offsetof(TM_TaskHistory_t, ownerId), offsetof(TM_TaskHistory_t, initiatedFrom), offsetof(TM_TaskHistory_t, reason), offsetof(TM_TaskHistory_t, deleted)})),
+    ZELDB_PROBE(TM_SubTaskHistory, 777, ({offsetof(TM_SubTaskHistory_t, historyId), offsetof(TM_SubTaskHistory_t, taskId), offsetof(TM_SubTaskHistory_t, subTaskId), offsetof(TM_SubTaskHistory_t, subTaskName), offsetof(TM_SubTaskHistory_t, flags), offsetof(TM_SubTaskHistory_t, created), offsetof(TM_SubTaskHistory_t, reason)})),
+    ZELDB_PROBE(TM_StaticTaskOption, 758, ({offsetof(TM_StaticTaskOption_t, optionId), offsetof(TM_StaticTaskOption_t, xpath), offsetof(TM_StaticTaskOption_t, defVal), offsetof(TM_StaticTaskOption_t, bitVal), offsetof(TM_StaticTaskOption_t, flagType), offsetof(TM_StaticTaskOption_t, type), offsetof(TM_StaticTaskOption_t, isList)})),
+    ZELDB_PROBE(TM_SubTaskOptions, 759, ({offsetof(TM_SubTaskOptions_t, id), offsetof(TM_SubTaskOptions_t, subTaskId), offsetof(TM_SubTaskOptions_t, optionId), offsetof(TM_SubTaskOptions_t, type), offsetof(TM_SubTaskOptions_t, value)})),
+    ZELDB_PROBE(TM_SubTaskXMLOptions, 760, ({offsetof(TM_SubTaskXMLOptions_t, subTaskId), offsetof(TM_SubTaskXMLOptions_t, xmlValue)})),
+    ZELDB_PROBE(TM_AssocFilter, 757, ({offsetof(TM_AssocFilter_t, assocFilterId), offsetof(TM_AssocFilter_t, taskId), offsetof(TM_AssocFilter_t, filter_type), offsetof(TM_AssocFilter_t, filter_value), offsetof(TM_AssocFilter_t, flags)})),
+    ZELDB_PROBE(TM_AssocEntity, 761, ({offsetof(TM_AssocEntity_t, assocId), offsetof(TM_AssocEntity_t, assocType), offsetof(TM_AssocEntity_t, taskId), offsetof(TM_AssocEntity_t, flags), offsetof(TM_AssocEntity_t, created), offsetof(TM_AssocEntity_t, clientGroupId), offsetof(TM_AssocEntity_t, clientId), offsetof(TM_AssocEntity_t, apptypeId), offsetof(TM_AssocEntity_t, instanceId), offsetof(TM_AssocEntity_t, backupsetId), offsetof(TM_AssocEntity_t, subclientId), offsetof(TM_AssocEntity_t, policyId), offsetof(TM_AssocEntity_t, copyId), offsetof(TM_AssocEntity_t, srmReportSet), offsetof(TM_AssocEntity_t, srmReportType), offsetof(TM_AssocEntity_t, exclude), offsetof(TM_AssocEntity_t, trackingPolicyId), offsetof(TM_AssocEntity_t, MediaAgentId), offsetof(TM_AssocEntity_t, agentlessPolicyId), offsetof(TM_AssocEntity_t, workflowId), offsetof(TM_AssocEntity_t, sidbStoreId), offsetof(TM_AssocEntity_t, libraryId), offsetof(TM_AssocEntity_t, logMonitoringPolicyId), offsetof(TM_AssocEntity_t, entityId)})),
+    ZELDB_PROBE(TM_AssocEntityCache, 762, ({offsetof(TM_AssocEntityCache_t, taskId), offsetof(TM_AssocEntityCache_t, subtaskId), offsetof(TM_AssocEntityCache_t, flags), offsetof(TM_AssocEntityCache_t, created), offsetof(TM_AssocEntityCache_t, clientId), offsetof(TM_AssocEntityCache_t, apptypeId), offsetof(TM_AssocEntityCache_t, instanceId), offsetof(TM_AssocEntityCache_t, backupsetId), offsetof(TM_AssocEntityCache_t, subclientId), offsetof(TM_AssocEntityCache_t, exclude)})),
+    ZELDB_PROBE(TM_AssocWorkFlowEntity, 1036, ({offsetof(TM_AssocWorkFlowEntity_t, assocId), offsetof(TM_AssocWorkFlowEntity_t, assocType), offsetof(TM_AssocWorkFlowEntity_t, taskId), offsetof(TM_AssocWorkFlowEntity_t, flags), offsetof(TM_AssocWorkFlowEntity_t, created), offsetof(TM_AssocWorkFlowEntity_t, modified), offsetof(TM_AssocWorkFlowEntity_t, exclude), offsetof(TM_AssocWorkFlowEntity_t, workflowId), offsetof(TM_AssocWorkFlowEntity_t, clientId), offsetof(TM_AssocWorkFlowEntity_t, entityTitle), offsetof(TM_AssocWorkFlowEntity_t, workflowOption)})),
+    ZELDB_PROBE(TM_Pattern, 763, ({offsetof(TM_Pattern_t, patternId), offsetof(TM_Pattern_t, name), offsetof(TM_Pattern_t, ownerId), offsetof(TM_Pattern_t, status), offsetof(TM_Pattern_t, flags), offsetof(TM_Pattern_t, freq_type), offsetof(TM_Pattern_t, freq_interval), offsetof(TM_Pattern_t, freq_relative_interval), offsetof(TM_Pattern_t, freq_recurrence_factor), offsetof(TM_Pattern_t, freq_subday_interval), offsetof(TM_Pattern_t, skipOccurence), offsetof(TM_Pattern_t, skipDayNumber), offsetof(TM_Pattern_t, active_start_date), offsetof(TM_Pattern_t, active_start_time), offsetof(TM_Pattern_t, active_end_date), offsetof(TM_Pattern_t, active_end_time), offsetof(TM_Pattern_t, active_end_occurence), offsetof(TM_Pattern_t, created), offsetof(TM_Pattern_t, modified), offsetof(TM_Pattern_t, tzId), offsetof(TM_Pattern_t, calendarId), offsetof(TM_Pattern_t, description), offsetof(TM_Pattern_t, local_start_date), offsetof(TM_Pattern_t, local_end_date), offsetof(TM_Pattern_t, disabled), offsetof(TM_Pattern_t, deleted), offsetof(TM_Pattern_t, scheduling), offsetof(TM_Pattern_t, freq_restart_interval)})),
+    ZELDB_PROBE(TM_PatternAssoc, 764, ({offsetof(TM_PatternAssoc_t, patternAssocId), offsetof(TM_PatternAssoc_t, patternId), offsetof(TM_PatternAssoc_t, subTaskId), offsetof(TM_PatternAssoc_t, flags), offsetof(TM_PatternAssoc_t, disabled), offsetof(TM_PatternAssoc_t, deleted), offsetof(TM_PatternAssoc_t, scheduling)})),
+    ZELDB_PROBE(TM_RepeatPattern, 765, ({offsetof(TM_RepeatPattern_t, repeatId), offsetof(TM_RepeatPattern_t, patternId), offsetof(TM_RepeatPattern_t, onOccurence), offsetof(TM_RepeatPattern_t, onDay), offsetof(TM_RepeatPattern_t, repeatOn), offsetof(TM_RepeatPattern_t, onDayNumber), offsetof(TM_RepeatPattern_t, created), offsetof(TM_RepeatPattern_t, modified), offsetof(TM_RepeatPattern_t, tzId), offsetof(TM_RepeatPattern_t, exception), offsetof(TM_RepeatPattern_t, description)})),
+    ZELDB_PROBE(TM_RunTime, 766, ({offsetof(TM_RunTime_t, runTimeId), offsetof(TM_RunTime_t, patternId), offsetof(TM_RunTime_t, occurence), offsetof(TM_RunTime_t, flags), offsetof(TM_RunTime_t, nextRunTime), offsetof(TM_RunTime_t, processed), offsetof(TM_RunTime_t, firing), offsetof(TM_RunTime_t, nextTime)})),
+    ZELDB_PROBE(TM_RunTimeAssoc, 767, ({offsetof(TM_RunTimeAssoc_t, runTimeAssocId), offsetof(TM_RunTimeAssoc_t, runTimeId), offsetof(TM_RunTimeAssoc_t, timeZoneNames), offsetof(TM_RunTimeAssoc_t, nextRunTime), offsetof(TM_RunTimeAssoc_t, flags), offsetof(TM_RunTimeAssoc_t, processed), offsetof(TM_RunTimeAssoc_t, firing), offsetof(TM_RunTimeAssoc_t, jobStartTime)})),
+    ZELDB_PROBE(TM_SkipRunTime, 768, ({offsetof(TM_SkipRunTime_t, skipTime), offsetof(TM_SkipRunTime_t, assocId), offsetof(TM_SkipRunTime_t, patternAssocId)})),
+    ZELDB_PROBE(TM_Holiday, 769, ({offsetof(TM_Holiday_t, id), offsetof(TM_Holiday_t, clientGroupId), offsetof(TM_Holiday_t, clientId), offsetof(TM_Holiday_t, holidayId), offsetof(TM_Holiday_t, startTime), offsetof(TM_Holiday_t, endTime)})),
+    ZELDB_PROBE(TM_JobRequest, 770, ({offsetof(TM_JobRequest_t, jobRequestId), offsetof(TM_JobRequest_t, taskId), offsetof(TM_JobRequest_t, subTaskId), offsetof(TM_JobRequest_t, subTaskType), offsetof(TM_JobRequest_t, operationType), offsetof(TM_JobRequest_t, initiatedFrom), offsetof(TM_JobRequest_t, userId), offsetof(TM_JobRequest_t, created), offsetof(TM_JobRequest_t, subOperationType)})),
+    ZELDB_PROBE(TM_Jobs, 771, ({offsetof(TM_Jobs_t, jobId), offsetof(TM_Jobs_t, jobRequestId), offsetof(TM_Jobs_t, predecessor), offsetof(TM_Jobs_t, status), offsetof(TM_Jobs_t, timeToStart)})),
+    ZELDB_PROBE(TM_CreateTaskRequest, 774, ({offsetof(TM_CreateTaskRequest_t, id), offsetof(TM_CreateTaskRequest_t, xmlValue), offsetof(TM_CreateTaskRequest_t, userId), offsetof(TM_CreateTaskRequest_t, GUID), offsetof(TM_CreateTaskRequest_t, localeId), offsetof(TM_CreateTaskRequest_t, sequenceNumber), offsetof(TM_CreateTaskRequest_t, processed), offsetof(TM_CreateTaskRequest_t, created)})),
+    ZELDB_PROBE(TM_JobSyntheticRequest, 775, ({offsetof(TM_JobSyntheticRequest_t, syntheticRequestId), offsetof(TM_JobSyntheticRequest_t, taskId), offsetof(TM_JobSyntheticRequest_t, subTaskId), offsetof(TM_JobSyntheticRequest_t, subclientId), offsetof(TM_JobSyntheticRequest_t, backupsetId), offsetof(TM_JobSyntheticRequest_t, instanceId), offsetof(TM_JobSyntheticRequest_t, appTypeId), offsetof(TM_JobSyntheticRequest_t, clientId), offsetof(TM_JobSyntheticRequest_t, userId), offsetof(TM_JobSyntheticRequest_t, created), offsetof(TM_JobSyntheticRequest_t, modified), offsetof(TM_JobSyntheticRequest_t, lastSynthetic), offsetof(TM_JobSyntheticRequest_t, lastFull), offsetof(TM_JobSyntheticRequest_t, lastIncremental), offsetof(TM_JobSyntheticRequest_t, status), offsetof(TM_JobSyntheticRequest_t, flags)})),
+    ZELDB_PROBE(TM_JobXMLOptions, 772, ({offsetof(TM_JobXMLOptions_t, id), offsetof(TM_JobXMLOptions_t, jobId), offsetof(TM_JobXMLOptions_t, xmlValue), offsetof(TM_JobXMLOptions_t, taskId), offsetof(TM_JobXMLOptions_t, subTaskId), offsetof(TM_JobXMLOptions_t, lastJobId), offsetof(TM_JobXMLOptions_t, created), offsetof(TM_JobXMLOptions_t, modified)})),
+    ZELDB_PROBE(TM_JobOptions, 773, ({offsetof(TM_JobOptions_t, id), offsetof(TM_JobOptions_t, jobId), offsetof(TM_JobOptions_t, optionId), offsetof(TM_JobOptions_t, type), offsetof(TM_JobOptions_t, value), offsetof(TM_JobOptions_t, taskId), offsetof(TM_JobOptions_t, subTaskId), offsetof(TM_JobOptions_t, lastJobId), offsetof(TM_JobOptions_t, created), offsetof(TM_JobOptions_t, modified)})),
+    ZELDB_PROBE(RuxCMDMonikers, 875, ({offsetof(RuxCMDMonikers_t, moniker), offsetof(RuxCMDMonikers_t, xml_template)})),
+    ZELDB_PROBE(WF_SchemaLocation, 1029, ({offsetof(WF_SchemaLocation_t, LocationId), offsetof(WF_SchemaLocation_t, LocationUrl), offsetof(WF_SchemaLocation_t, LocationType), offsetof(WF_SchemaLocation_t, xmlInfo), offsetof(WF_SchemaLocation_t, serviceUrl), offsetof(WF_SchemaLocation_t, MD5CheckSum), offsetof(WF_SchemaLocation_t, Modified), offsetof(WF_SchemaLocation_t, FileTime), offsetof(WF_SchemaLocation_t, Version)})),
+    ZELDB_PROBE(WF_Schema, 1030, ({offsetof(WF_Schema_t, SchemaId), offsetof(WF_Schema_t, Namespace), offsetof(WF_Schema_t, XsdSchema), offsetof(WF_Schema_t, LocationId), offsetof(WF_Schema_t, Modified)})),
+    ZELDB_PROBE(WF_Utility, 1031, ({offsetof(WF_Utility_t, UtilityId), offsetof(WF_Utility_t, LocationId), offsetof(WF_Utility_t, ClassName), offsetof(WF_Utility_t, ImportType), offsetof(WF_Utility_t, Modified)})),
+    ZELDB_PROBE(WF_Activity, 1032, ({offsetof(WF_Activity_t, ActivityId), offsetof(WF_Activity_t, Name), offsetof(WF_Activity_t, DisplayName), offsetof(WF_Activity_t, Description), offsetof(WF_Activity_t, Class), offsetof(WF_Activity_t, Operation), offsetof(WF_Activity_t, CellClass), offsetof(WF_Activity_t, InputEditor), offsetof(WF_Activity_t, Definition), offsetof(WF_Activity_t, Icon), offsetof(WF_Activity_t, ActivityImage), offsetof(WF_Activity_t, SchemaFile), offsetof(WF_Activity_t, SchemaId), offsetof(WF_Activity_t, Inbound), offsetof(WF_Activity_t, Outbound), offsetof(WF_Activity_t, Created), offsetof(WF_Activity_t, Modified), offsetof(WF_Activity_t, ActivitySchema), offsetof(WF_Activity_t, Flags)})),
+    ZELDB_PROBE(WF_ActivitySet, 1033, ({offsetof(WF_ActivitySet_t, ActivitySetId), offsetof(WF_ActivitySet_t, ParentId), offsetof(WF_ActivitySet_t, Name), offsetof(WF_ActivitySet_t, Description), offsetof(WF_ActivitySet_t, Icon), offsetof(WF_ActivitySet_t, Created), offsetof(WF_ActivitySet_t, Modified)})),
+    ZELDB_PROBE(WF_ActivityGroup, 1034, ({offsetof(WF_ActivityGroup_t, ActivitySetId), offsetof(WF_ActivityGroup_t, ActivityId)})),
+    ZELDB_PROBE(WF_Definition, 1035, ({offsetof(WF_Definition_t, WorkflowId), offsetof(WF_Definition_t, Name), offsetof(WF_Definition_t, ActivityId), offsetof(WF_Definition_t, Description), offsetof(WF_Definition_t, Definition), offsetof(WF_Definition_t, Version), offsetof(WF_Definition_t, Icon), offsetof(WF_Definition_t, Created), offsetof(WF_Definition_t, Modified), offsetof(WF_Definition_t, userId), offsetof(WF_Definition_t, AutoDeploy), offsetof(WF_Definition_t, flags), offsetof(WF_Definition_t, uniqueGuid), offsetof(WF_Definition_t, revision), offsetof(WF_Definition_t, location), offsetof(WF_Definition_t, Tags), offsetof(WF_Definition_t, UserRevision), offsetof(WF_Definition_t, Restricted)})),
+    ZELDB_PROBE(WF_DefinitionHistory, 1037, ({offsetof(WF_DefinitionHistory_t, HistoryId), offsetof(WF_DefinitionHistory_t, WorkflowId), offsetof(WF_DefinitionHistory_t, Version), offsetof(WF_DefinitionHistory_t, Name), offsetof(WF_DefinitionHistory_t, Description), offsetof(WF_DefinitionHistory_t, Definition), offsetof(WF_DefinitionHistory_t, Icon), offsetof(WF_DefinitionHistory_t, Created), offsetof(WF_DefinitionHistory_t, userId), offsetof(WF_DefinitionHistory_t, location)})),
+    ZELDB_PROBE(WF_Deploy, 1038, ({offsetof(WF_Deploy_t, DeployId), offsetof(WF_Deploy_t, clientId), offsetof(WF_Deploy_t, WorkflowId), offsetof(WF_Deploy_t, Version), offsetof(WF_Deploy_t, InputsXml), offsetof(WF_Deploy_t, InputSchema), offsetof(WF_Deploy_t, Deployed), offsetof(WF_Deploy_t, Status), offsetof(WF_Deploy_t, InputForm), offsetof(WF_Deploy_t, flags), offsetof(WF_Deploy_t, ConfigForm)})),
+    ZELDB_PROBE(WF_Lock, 1041, ({offsetof(WF_Lock_t, lockId), offsetof(WF_Lock_t, stepId), offsetof(WF_Lock_t, jobId), offsetof(WF_Lock_t, apiId), offsetof(WF_Lock_t, name), offsetof(WF_Lock_t, clientId), offsetof(WF_Lock_t, createdTime)})),
+    ZELDB_PROBE(WF_Interaction, 1039, ({offsetof(WF_Interaction_t, InteractionId), offsetof(WF_Interaction_t, workflowId), offsetof(WF_Interaction_t, jobId), offsetof(WF_Interaction_t, ranVikId), offsetof(WF_Interaction_t, processStepId), offsetof(WF_Interaction_t, interactionType), offsetof(WF_Interaction_t, inputSchema), offsetof(WF_Interaction_t, createdBy), offsetof(WF_Interaction_t, created), offsetof(WF_Interaction_t, completedBy), offsetof(WF_Interaction_t, completed), offsetof(WF_Interaction_t, xmlResults), offsetof(WF_Interaction_t, interactionGuid), offsetof(WF_Interaction_t, clientId), offsetof(WF_Interaction_t, inputForm), offsetof(WF_Interaction_t, activityName), offsetof(WF_Interaction_t, description), offsetof(WF_Interaction_t, status), offsetof(WF_Interaction_t, subject), offsetof(WF_Interaction_t, completedForm), offsetof(WF_Interaction_t, sessionId), offsetof(WF_Interaction_t, flags)})),
+    ZELDB_PROBE(WF_InteractionUsers, 1040, ({offsetof(WF_InteractionUsers_t, InteractionId), offsetof(WF_InteractionUsers_t, userId), offsetof(WF_InteractionUsers_t, userGuid), offsetof(WF_InteractionUsers_t, groupId), offsetof(WF_InteractionUsers_t, extGroupId)})),
+    ZELDB_PROBE(EvMsg, 714, ({offsetof(EvMsg_t, id), offsetof(EvMsg_t, timeSource), offsetof(EvMsg_t, timeServer), offsetof(EvMsg_t, severity), offsetof(EvMsg_t, ack), offsetof(EvMsg_t, acked), offsetof(EvMsg_t, type), offsetof(EvMsg_t, paramNum), offsetof(EvMsg_t, messageId), offsetof(EvMsg_t, jobId_h), offsetof(EvMsg_t, jobId_l), offsetof(EvMsg_t, clientID), offsetof(EvMsg_t, ranVikID), offsetof(EvMsg_t, userID), offsetof(EvMsg_t, subsystemID), offsetof(EvMsg_t, client), offsetof(EvMsg_t, ranVik), offsetof(EvMsg_t, userName), offsetof(EvMsg_t, subsystem), offsetof(EvMsg_t, msgEnglish), offsetof(EvMsg_t, repeatCount), offsetof(EvMsg_t, lastOccurrence), offsetof(EvMsg_t, nextPost), offsetof(EvMsg_t, mediaId), offsetof(EvMsg_t, driveId), offsetof(EvMsg_t, libraryId), offsetof(EvMsg_t, maClientId), offsetof(EvMsg_t, entityId), offsetof(EvMsg_t, entityType), offsetof(EvMsg_t, anomalous)})),
+    ZELDB_PROBE(EvParam, 715, ({offsetof(EvParam_t, evMsgId), offsetof(EvParam_t, position), offsetof(EvParam_t, type), offsetof(EvParam_t, size), offsetof(EvParam_t, data), offsetof(EvParam_t, eventId), offsetof(EvParam_t, ranvikId)})),
+    ZELDB_PROBE(EvMsgTmp, 728, ({offsetof(EvMsgTmp_t, timeSource), offsetof(EvMsgTmp_t, timeServer), offsetof(EvMsgTmp_t, severity), offsetof(EvMsgTmp_t, type), offsetof(EvMsgTmp_t, paramNum), offsetof(EvMsgTmp_t, messageId), offsetof(EvMsgTmp_t, jobId_h), offsetof(EvMsgTmp_t, jobId_l), offsetof(EvMsgTmp_t, clientID), offsetof(EvMsgTmp_t, ranVikID), offsetof(EvMsgTmp_t, userID), offsetof(EvMsgTmp_t, subsystemID), offsetof(EvMsgTmp_t, client), offsetof(EvMsgTmp_t, ranVik), offsetof(EvMsgTmp_t, userName), offsetof(EvMsgTmp_t, subsystem), offsetof(EvMsgTmp_t, mediaId), offsetof(EvMsgTmp_t, driveId), offsetof(EvMsgTmp_t, libraryId), offsetof(EvMsgTmp_t, maClientId), offsetof(EvMsgTmp_t, entityId), offsetof(EvMsgTmp_t, entityType)})),
+    ZELDB_PROBE(EvParamTmp, 726, ({offsetof(EvParamTmp_t, Position), offsetof(EvParamTmp_t, Type), offsetof(EvParamTmp_t, Size), offsetof(EvParamTmp_t, Data)})),
+    ZELDB_PROBE(EvParamTmp1, 727, ({offsetof(EvParamTmp1_t, EventId), offsetof(EvParamTmp1_t, Position), offsetof(EvParamTmp1_t, Type), offsetof(EvParamTmp1_t, Size), offsetof(EvParamTmp1_t, Data)})),
+    ZELDB_PROBE(EvLocales, 713, ({offsetof(EvLocales_t, id), offsetof(EvLocales_t, srcExt), offsetof(EvLocales_t, LCID), offsetof(EvLocales_t, locale), offsetof(EvLocales_t, displayString), offsetof(EvLocales_t, zelLocaleId), offsetof(EvLocales_t, displayLocaleName)})),
+    ZELDB_PROBE(EvLocaleMsgs, 724, ({offsetof(EvLocaleMsgs_t, SubsystemID), offsetof(EvLocaleMsgs_t, SubsystemName), offsetof(EvLocaleMsgs_t, LocaleID), offsetof(EvLocaleMsgs_t, MessageID), offsetof(EvLocaleMsgs_t, MessageNum), offsetof(EvLocaleMsgs_t, Message), offsetof(EvLocaleMsgs_t, ArgCount), offsetof(EvLocaleMsgs_t, hasKBArticle)})),
+    ZELDB_PROBE(EvLocaleMsgArgInfo, 725, ({offsetof(EvLocaleMsgArgInfo_t, LocaleID), offsetof(EvLocaleMsgArgInfo_t, MessageID), offsetof(EvLocaleMsgArgInfo_t, ArgPos), offsetof(EvLocaleMsgArgInfo_t, ArgIndex), offsetof(EvLocaleMsgArgInfo_t, FmtSpecifier), offsetof(EvLocaleMsgArgInfo_t, DataType), offsetof(EvLocaleMsgArgInfo_t, HexFlag), offsetof(EvLocaleMsgArgInfo_t, FullFmtSpec), offsetof(EvLocaleMsgArgInfo_t, FullFmtSpecLen)})),
+    ZELDB_PROBE(EvMsgCache, 729, ({offsetof(EvMsgCache_t, evMsgId), offsetof(EvMsgCache_t, LocaleId), offsetof(EvMsgCache_t, Message), offsetof(EvMsgCache_t, ranvikId)})),
+    ZELDB_PROBE(EvFilterName, 716, ({offsetof(EvFilterName_t, id), offsetof(EvFilterName_t, userId), offsetof(EvFilterName_t, ranVikId), offsetof(EvFilterName_t, noDelete), offsetof(EvFilterName_t, userModified), offsetof(EvFilterName_t, name)})),
+    ZELDB_PROBE(EvFilterContent, 717, ({offsetof(EvFilterContent_t, id), offsetof(EvFilterContent_t, type), offsetof(EvFilterContent_t, evFilterNameId), offsetof(EvFilterContent_t, data)})),
+    ZELDB_PROBE(EvMsgsToIgnoreDefault, 731, ({offsetof(EvMsgsToIgnoreDefault_t, MessageID)})),
+    ZELDB_PROBE(EvMsgsToIgnoreCustom, 732, ({offsetof(EvMsgsToIgnoreCustom_t, MessageID)})),
+    ZELDB_PROBE(EvCancelledOps, 730, ({offsetof(EvCancelledOps_t, serverSeqNum), offsetof(EvCancelledOps_t, timestamp), offsetof(EvCancelledOps_t, userId), offsetof(EvCancelledOps_t, opType), offsetof(EvCancelledOps_t, params)})),
+    ZELDB_PROBE(ZelEvents_Response, 985, ({offsetof(ZelEvents_Response_t, ResponseID), offsetof(ZelEvents_Response_t, ParticipantID), offsetof(ZelEvents_Response_t, QuestionID), offsetof(ZelEvents_Response_t, OptionID), offsetof(ZelEvents_Response_t, CustomResponse), offsetof(ZelEvents_Response_t, ResponseXml)})),
+    ZELDB_PROBE(EvGuiAuditTrailInfo, 718, ({offsetof(EvGuiAuditTrailInfo_t, id), offsetof(EvGuiAuditTrailInfo_t, userId), offsetof(EvGuiAuditTrailInfo_t, operationId), offsetof(EvGuiAuditTrailInfo_t, timeStamp)})),
+    ZELDB_PROBE(EvGuiAuditTrailParams, 719, ({offsetof(EvGuiAuditTrailParams_t, guiAuditTrailId), offsetof(EvGuiAuditTrailParams_t, itemType), offsetof(EvGuiAuditTrailParams_t, paramType), offsetof(EvGuiAuditTrailParams_t, intParam), offsetof(EvGuiAuditTrailParams_t, intParam64), offsetof(EvGuiAuditTrailParams_t, strParam)})),
+    ZELDB_PROBE(EvGuiAuditOperation, 720, ({offsetof(EvGuiAuditOperation_t, id), offsetof(EvGuiAuditOperation_t, evMsgId), offsetof(EvGuiAuditOperation_t, EntityType), offsetof(EvGuiAuditOperation_t, EntityId)})),
+    ZELDB_PROBE(EvGuiAuditParameter, 721, ({offsetof(EvGuiAuditParameter_t, id), offsetof(EvGuiAuditParameter_t, evMsgId), offsetof(EvGuiAuditParameter_t, opId), offsetof(EvGuiAuditParameter_t, OldValue), offsetof(EvGuiAuditParameter_t, NewValue), offsetof(EvGuiAuditParameter_t, OldMsgId), offsetof(EvGuiAuditParameter_t, NewMsgId), offsetof(EvGuiAuditParameter_t, isList), offsetof(EvGuiAuditParameter_t, listOpType), offsetof(EvGuiAuditParameter_t, hierarchyLevel)})),
+    ZELDB_PROBE(EvGuiAuditLevel, 722, ({offsetof(EvGuiAuditLevel_t, opMsgId), offsetof(EvGuiAuditLevel_t, auditLevel)})),
+    ZELDB_PROBE(EvGuiAuditMessage, 723, ({offsetof(EvGuiAuditMessage_t, evMsgId), offsetof(EvGuiAuditMessage_t, locId), offsetof(EvGuiAuditMessage_t, ranvikId), offsetof(EvGuiAuditMessage_t, userId), offsetof(EvGuiAuditMessage_t, timeServer), offsetof(EvGuiAuditMessage_t, messageId), offsetof(EvGuiAuditMessage_t, opId), offsetof(EvGuiAuditMessage_t, paramId), offsetof(EvGuiAuditMessage_t, auditLevel), offsetof(EvGuiAuditMessage_t, entityType), offsetof(EvGuiAuditMessage_t, entityId), offsetof(EvGuiAuditMessage_t, oldMsgId), offsetof(EvGuiAuditMessage_t, newMsgId), offsetof(EvGuiAuditMessage_t, msgSpanNum), offsetof(EvGuiAuditMessage_t, messageText), offsetof(EvGuiAuditMessage_t, oldValue), offsetof(EvGuiAuditMessage_t, newValue), offsetof(EvGuiAuditMessage_t, isList), offsetof(EvGuiAuditMessage_t, listOpType), offsetof(EvGuiAuditMessage_t, hierarchyLevel)})),
+    ZELDB_PROBE(ANalert, 896, ({offsetof(ANalert_t, id), offsetof(ANalert_t, affiliation), offsetof(ANalert_t, name)})),
+    ZELDB_PROBE(ANaction, 895, ({offsetof(ANaction_t, id), offsetof(ANaction_t, name), offsetof(ANaction_t, nameId)})),
+    ZELDB_PROBE(ANalertaction, 897, ({offsetof(ANalertaction_t, id), offsetof(ANalertaction_t, ANalertId), offsetof(ANalertaction_t, ANactionId), offsetof(ANalertaction_t, severity), offsetof(ANalertaction_t, classification)})),
+    ZELDB_PROBE(ANexceptions, 899, ({offsetof(ANexceptions_t, ANalertActionId), offsetof(ANexceptions_t, objectId), offsetof(ANexceptions_t, exOption)})),
+    ZELDB_PROBE(ANextMsg, 901, ({offsetof(ANextMsg_t, id), offsetof(ANextMsg_t, whence), offsetof(ANextMsg_t, ANalertActionId)})),
+    ZELDB_PROBE(ANextParam, 902, ({offsetof(ANextParam_t, ANextMsgId), offsetof(ANextParam_t, type), offsetof(ANextParam_t, typeVal), offsetof(ANextParam_t, typeStr)})),
+    ZELDB_PROBE(ANformat, 900, ({offsetof(ANformat_t, userId), offsetof(ANformat_t, affiliation), offsetof(ANformat_t, format)})),
+    ZELDB_PROBE(ANalertassociation, 898, ({offsetof(ANalertassociation_t, userId), offsetof(ANalertassociation_t, type1), offsetof(ANalertassociation_t, id1), offsetof(ANalertassociation_t, type2), offsetof(ANalertassociation_t, id2), offsetof(ANalertassociation_t, type3), offsetof(ANalertassociation_t, id3), offsetof(ANalertassociation_t, ANAlertactionId), offsetof(ANalertassociation_t, lastMod), offsetof(ANalertassociation_t, lastErr)})),
+    ZELDB_PROBE(ANalertassociationTemp, 943, ({offsetof(ANalertassociationTemp_t, id), offsetof(ANalertassociationTemp_t, NTnotificationID), offsetof(ANalertassociationTemp_t, alertCat), offsetof(ANalertassociationTemp_t, alertType), offsetof(ANalertassociationTemp_t, alertCri), offsetof(ANalertassociationTemp_t, userId), offsetof(ANalertassociationTemp_t, type1), offsetof(ANalertassociationTemp_t, id1), offsetof(ANalertassociationTemp_t, type2), offsetof(ANalertassociationTemp_t, id2), offsetof(ANalertassociationTemp_t, type3), offsetof(ANalertassociationTemp_t, id3), offsetof(ANalertassociationTemp_t, name1), offsetof(ANalertassociationTemp_t, name2), offsetof(ANalertassociationTemp_t, name3)})),
+    ZELDB_PROBE(ANalertNewAlertAssoc, 936, ({offsetof(ANalertNewAlertAssoc_t, oldAlertId), offsetof(ANalertNewAlertAssoc_t, oldActionId), offsetof(ANalertNewAlertAssoc_t, newAlertId), offsetof(ANalertNewAlertAssoc_t, alertCriId), offsetof(ANalertNewAlertAssoc_t, revLookupFlag)})),
+    ZELDB_PROBE(NTcategory, 922, ({offsetof(NTcategory_t, id), offsetof(NTcategory_t, name), offsetof(NTcategory_t, nameID)})),
+    ZELDB_PROBE(NTAlertType, 923, ({offsetof(NTAlertType_t, id), offsetof(NTAlertType_t, name), offsetof(NTAlertType_t, nameID), offsetof(NTAlertType_t, categoryID), offsetof(NTAlertType_t, notifTypesAllowed), offsetof(NTAlertType_t, actionsAllowed), offsetof(NTAlertType_t, description)})),
+    ZELDB_PROBE(NTcriteria, 925, ({offsetof(NTcriteria_t, id), offsetof(NTcriteria_t, name), offsetof(NTcriteria_t, nameID)})),
+    ZELDB_PROBE(NTAvailCriteria, 927, ({offsetof(NTAvailCriteria_t, id), offsetof(NTAvailCriteria_t, criteriaid), offsetof(NTAvailCriteria_t, alertTypeId), offsetof(NTAvailCriteria_t, reportingOptions), offsetof(NTAvailCriteria_t, nameMessId), offsetof(NTAvailCriteria_t, detailedDescrMessId), offsetof(NTAvailCriteria_t, defaultSelection), offsetof(NTAvailCriteria_t, escReportingOptions), offsetof(NTAvailCriteria_t, flags)})),
+    ZELDB_PROBE(NTAvailCriteriaSeverity, 960, ({offsetof(NTAvailCriteriaSeverity_t, id), offsetof(NTAvailCriteriaSeverity_t, availCriteriaId), offsetof(NTAvailCriteriaSeverity_t, severitynameId), offsetof(NTAvailCriteriaSeverity_t, detailedDescrMessId), offsetof(NTAvailCriteriaSeverity_t, xmlDescription)})),
+    ZELDB_PROBE(NTalertNodeTypeMap, 939, ({offsetof(NTalertNodeTypeMap_t, NTalertTypeID), offsetof(NTalertNodeTypeMap_t, nodeType), offsetof(NTalertNodeTypeMap_t, nameID), offsetof(NTalertNodeTypeMap_t, parentNodeType), offsetof(NTalertNodeTypeMap_t, flag)})),
+    ZELDB_PROBE(NTAdvisoryMsg, 926, ({offsetof(NTAdvisoryMsg_t, id), offsetof(NTAdvisoryMsg_t, compType), offsetof(NTAdvisoryMsg_t, criteriaId), offsetof(NTAdvisoryMsg_t, level), offsetof(NTAdvisoryMsg_t, flags), offsetof(NTAdvisoryMsg_t, msgId), offsetof(NTAdvisoryMsg_t, msgType)})),
+    ZELDB_PROBE(NTnotificationRule, 924, ({offsetof(NTnotificationRule_t, id), offsetof(NTnotificationRule_t, categoryId), offsetof(NTnotificationRule_t, alertTypeId), offsetof(NTnotificationRule_t, notificationName), offsetof(NTnotificationRule_t, revision), offsetof(NTnotificationRule_t, lastModified), offsetof(NTnotificationRule_t, description), offsetof(NTnotificationRule_t, notifType), offsetof(NTnotificationRule_t, notifOwner), offsetof(NTnotificationRule_t, locale), offsetof(NTnotificationRule_t, status), offsetof(NTnotificationRule_t, ruleState), offsetof(NTnotificationRule_t, ruleState2), offsetof(NTnotificationRule_t, lastTimeTriggered), offsetof(NTnotificationRule_t, lastTimeTriggered2), offsetof(NTnotificationRule_t, lastTimeChecked), offsetof(NTnotificationRule_t, hasAttachments), offsetof(NTnotificationRule_t, hasAttachments2), offsetof(NTnotificationRule_t, xmlEntityList), offsetof(NTnotificationRule_t, origRKId), offsetof(NTnotificationRule_t, GUID)})),
+    ZELDB_PROBE(NTSelCriteria, 928, ({offsetof(NTSelCriteria_t, id), offsetof(NTSelCriteria_t, availCriteriaid), offsetof(NTSelCriteria_t, esclationLevel), offsetof(NTSelCriteria_t, ruleId), offsetof(NTSelCriteria_t, reportingOptions), offsetof(NTSelCriteria_t, delayTimeSeconds), offsetof(NTSelCriteria_t, persistTimeSeconds)})),
+    ZELDB_PROBE(NTSelCriteriaParams, 929, ({offsetof(NTSelCriteriaParams_t, id), offsetof(NTSelCriteriaParams_t, selCriteriaid), offsetof(NTSelCriteriaParams_t, paramIndex), offsetof(NTSelCriteriaParams_t, type), offsetof(NTSelCriteriaParams_t, value), offsetof(NTSelCriteriaParams_t, unit), offsetof(NTSelCriteriaParams_t, occurrences)})),
+    ZELDB_PROBE(NTnotificationProp, 962, ({offsetof(NTnotificationProp_t, id), offsetof(NTnotificationProp_t, componentNameId), offsetof(NTnotificationProp_t, attrName), offsetof(NTnotificationProp_t, attrType), offsetof(NTnotificationProp_t, attrVal), offsetof(NTnotificationProp_t, created), offsetof(NTnotificationProp_t, modified)})),
+    ZELDB_PROBE(NTDurnixEventCriteria, 949, ({offsetof(NTDurnixEventCriteria_t, criteriaId), offsetof(NTDurnixEventCriteria_t, ranvikId), offsetof(NTDurnixEventCriteria_t, notifRuleId), offsetof(NTDurnixEventCriteria_t, templateId), offsetof(NTDurnixEventCriteria_t, criteriaXML), offsetof(NTDurnixEventCriteria_t, severity)})),
+    ZELDB_PROBE(NTStickyAlertsConfig, 955, ({offsetof(NTStickyAlertsConfig_t, configId), offsetof(NTStickyAlertsConfig_t, criteria), offsetof(NTStickyAlertsConfig_t, alertType), offsetof(NTStickyAlertsConfig_t, status), offsetof(NTStickyAlertsConfig_t, suppressionOpType), offsetof(NTStickyAlertsConfig_t, query)})),
+    ZELDB_PROBE(NTnotificationUsers, 932, ({offsetof(NTnotificationUsers_t, NTnotificationID), offsetof(NTnotificationUsers_t, userId), offsetof(NTnotificationUsers_t, escalationLevel), offsetof(NTnotificationUsers_t, recipientType)})),
+    ZELDB_PROBE(NTnotificationGroups, 930, ({offsetof(NTnotificationGroups_t, NTnotificationID), offsetof(NTnotificationGroups_t, groupId), offsetof(NTnotificationGroups_t, escalationLevel), offsetof(NTnotificationGroups_t, recipientType)})),
+    ZELDB_PROBE(NTnotificationExternalGroups, 931, ({offsetof(NTnotificationExternalGroups_t, NTnotificationID), offsetof(NTnotificationExternalGroups_t, externalGroupId), offsetof(NTnotificationExternalGroups_t, escalationLevel), offsetof(NTnotificationExternalGroups_t, recipientType)})),
+    ZELDB_PROBE(NTnotificationNonYelvaneUsers, 946, ({offsetof(NTnotificationNonYelvaneUsers_t, NTnotificationID), offsetof(NTnotificationNonYelvaneUsers_t, nonYelvaneUserName), offsetof(NTnotificationNonYelvaneUsers_t, escalationLevel), offsetof(NTnotificationNonYelvaneUsers_t, recipientType)})),
+    ZELDB_PROBE(NTAlertSubScriptions, 953, ({offsetof(NTAlertSubScriptions_t, ntRuleId), offsetof(NTAlertSubScriptions_t, userId), offsetof(NTAlertSubScriptions_t, escalationLevel), offsetof(NTAlertSubScriptions_t, flags), offsetof(NTAlertSubScriptions_t, entityType1), offsetof(NTAlertSubScriptions_t, entityId1), offsetof(NTAlertSubScriptions_t, entityType2), offsetof(NTAlertSubScriptions_t, entityId2), offsetof(NTAlertSubScriptions_t, entityType3), offsetof(NTAlertSubScriptions_t, entityId3), offsetof(NTAlertSubScriptions_t, entityType4), offsetof(NTAlertSubScriptions_t, entityId4), offsetof(NTAlertSubScriptions_t, entityType5), offsetof(NTAlertSubScriptions_t, entityId5)})),
+    ZELDB_PROBE(NTmessageFormat, 937, ({offsetof(NTmessageFormat_t, NTnotificationID), offsetof(NTmessageFormat_t, messageType), offsetof(NTmessageFormat_t, escalationLevel), offsetof(NTmessageFormat_t, formatString), offsetof(NTmessageFormat_t, formattedMessage), offsetof(NTmessageFormat_t, SubjFieldStart), offsetof(NTmessageFormat_t, SubjFieldLen), offsetof(NTmessageFormat_t, MsgBodyStart), offsetof(NTmessageFormat_t, MsgBodyLen), offsetof(NTmessageFormat_t, mfOptions), offsetof(NTmessageFormat_t, baseDir), offsetof(NTmessageFormat_t, userName), offsetof(NTmessageFormat_t, password), offsetof(NTmessageFormat_t, rssID), offsetof(NTmessageFormat_t, messageFormatType), offsetof(NTmessageFormat_t, formatStringHtml), offsetof(NTmessageFormat_t, attachmentPath), offsetof(NTmessageFormat_t, attachmentName)})),
+    ZELDB_PROBE(NTRuleTokenOrdering, 950, ({offsetof(NTRuleTokenOrdering_t, NTnotificationID), offsetof(NTRuleTokenOrdering_t, messageType), offsetof(NTRuleTokenOrdering_t, escalationLevel), offsetof(NTRuleTokenOrdering_t, TokenId), offsetof(NTRuleTokenOrdering_t, TokenOrder)})),
+    ZELDB_PROBE(NTnotificationAction, 935, ({offsetof(NTnotificationAction_t, NTnotificationID), offsetof(NTnotificationAction_t, escalationLevel), offsetof(NTnotificationAction_t, useImpersonation), offsetof(NTnotificationAction_t, useNetworkShare), offsetof(NTnotificationAction_t, runAsUserLogin), offsetof(NTnotificationAction_t, runAsUserPassword), offsetof(NTnotificationAction_t, runCommand), offsetof(NTnotificationAction_t, arguments)})),
+    ZELDB_PROBE(NTnotificationTemplate, 934, ({offsetof(NTnotificationTemplate_t, NTalertTypeID), offsetof(NTnotificationTemplate_t, messageType), offsetof(NTnotificationTemplate_t, locale), offsetof(NTnotificationTemplate_t, defaultformatString), offsetof(NTnotificationTemplate_t, messageFormatType)})),
+    ZELDB_PROBE(NTmessageTokensForAlert, 933, ({offsetof(NTmessageTokensForAlert_t, availCriteriaID), offsetof(NTmessageTokensForAlert_t, tokenID), offsetof(NTmessageTokensForAlert_t, flag), offsetof(NTmessageTokensForAlert_t, tokenType), offsetof(NTmessageTokensForAlert_t, tokenInputFormat)})),
+    ZELDB_PROBE(NTAlertTokenToUrlConverter, 966, ({offsetof(NTAlertTokenToUrlConverter_t, TokenID), offsetof(NTAlertTokenToUrlConverter_t, EntityType), offsetof(NTAlertTokenToUrlConverter_t, Url)})),
+    ZELDB_PROBE(NTQueryList, 956, ({offsetof(NTQueryList_t, queryId), offsetof(NTQueryList_t, queryMessageId), offsetof(NTQueryList_t, defaultfrequency), offsetof(NTQueryList_t, status), offsetof(NTQueryList_t, queryCreator), offsetof(NTQueryList_t, visibility), offsetof(NTQueryList_t, taskId), offsetof(NTQueryList_t, queryString), offsetof(NTQueryList_t, xmlInfo), offsetof(NTQueryList_t, queryName), offsetof(NTQueryList_t, queryDescription), offsetof(NTQueryList_t, queryCriteriaName), offsetof(NTQueryList_t, GUID), offsetof(NTQueryList_t, ranvikAssociation), offsetof(NTQueryList_t, isOverwriteAssociationAtAlertAllowed)})),
+    ZELDB_PROBE(NTNotificationQueryMapping, 958, ({offsetof(NTNotificationQueryMapping_t, QueryId), offsetof(NTNotificationQueryMapping_t, NtNotificationId), offsetof(NTNotificationQueryMapping_t, nextRunTime), offsetof(NTNotificationQueryMapping_t, lastRunTime), offsetof(NTNotificationQueryMapping_t, isScheduled), offsetof(NTNotificationQueryMapping_t, taskId), offsetof(NTNotificationQueryMapping_t, criteriaXML), offsetof(NTNotificationQueryMapping_t, xmlInfo), offsetof(NTNotificationQueryMapping_t, queryCriteriaString), offsetof(NTNotificationQueryMapping_t, queryParamDisplayString)})),
+    ZELDB_PROBE(NTQueryColumnList, 959, ({offsetof(NTQueryColumnList_t, queryId), offsetof(NTQueryColumnList_t, columnIndex), offsetof(NTQueryColumnList_t, isColumnFilterable), offsetof(NTQueryColumnList_t, lmDataType), offsetof(NTQueryColumnList_t, columnName), offsetof(NTQueryColumnList_t, columnFriendlyName), offsetof(NTQueryColumnList_t, isPrimaryKey), offsetof(NTQueryColumnList_t, supportedOpTypes), offsetof(NTQueryColumnList_t, columnType), offsetof(NTQueryColumnList_t, xmlInfo)})),
     ZELDB_PROBE(NTDetectedAlerts, 903, ({offsetof(NTDetectedAlerts_t, eventId), offsetof(NTDetectedAlerts_t, criteria), offsetof(NTDetectedAlerts_t, alertType), offsetof(NTDetectedAlerts_t, category), offsetof(NTDetectedAlerts_t, status), offsetof(NTDetectedAlerts_t, processStat), offsetof(NTDetectedAlerts_t, occurTime), offsetof(NTDetectedAlerts_t, processTime), offsetof(NTDetectedAlerts_t, ntNotificationId), offsetof(NTDetectedAlerts_t, entityId), offsetof(NTDetectedAlerts_t, nextTriggerTime)})),
     ZELDB_PROBE(NTDBDetectedAlert, 963, ({offsetof(NTDBDetectedAlert_t, eventId), offsetof(NTDBDetectedAlert_t, processStat), offsetof(NTDBDetectedAlert_t, occurTime), offsetof(NTDBDetectedAlert_t, processTime), offsetof(NTDBDetectedAlert_t, xmlAlertInfo)})),
     ZELDB_PROBE(NTDparams, 919, ({offsetof(NTDparams_t, eventId), offsetof(NTDparams_t, type), offsetof(NTDparams_t, value), offsetof(NTDparams_t, created)})),
@@ -167,110 +252,5 @@ static const TableProbes probes{{
     ZELDB_PROBE(NTDsrmReport, 918, ({offsetof(NTDsrmReport_t, eventId), offsetof(NTDsrmReport_t, clientId), offsetof(NTDsrmReport_t, appTypeId), offsetof(NTDsrmReport_t, reportId), offsetof(NTDsrmReport_t, alertId), offsetof(NTDsrmReport_t, comment), offsetof(NTDsrmReport_t, reportURL), offsetof(NTDsrmReport_t, taskId)})),
     ZELDB_PROBE(NTLMalert, 947, ({offsetof(NTLMalert_t, eventId), offsetof(NTLMalert_t, monPolId), offsetof(NTLMalert_t, comment), offsetof(NTLMalert_t, monPolName), offsetof(NTLMalert_t, linesMatched), offsetof(NTLMalert_t, clientId), offsetof(NTLMalert_t, monitoringCriteriaId), offsetof(NTLMalert_t, lineNum), offsetof(NTLMalert_t, attachedFilePath), offsetof(NTLMalert_t, linesAbove), offsetof(NTLMalert_t, linesBelow), offsetof(NTLMalert_t, jobId)})),
     ZELDB_PROBE(NTDEventMonitoring, 948, ({offsetof(NTDEventMonitoring_t, eventId), offsetof(NTDEventMonitoring_t, durnixEventId_h), offsetof(NTDEventMonitoring_t, durnixEventId_l)})),
-    ZELDB_PROBE(NTmessages, 938, ({offsetof(NTmessages_t, NTnotificationID), offsetof(NTmessages_t, escalationLevel), offsetof(NTmessages_t, lastSetMessageTime), offsetof(NTmessages_t, firstDetectTime), offsetof(NTmessages_t, NTmessageState)})),
-    ZELDB_PROBE(NTSpoolQueue, 940, ({offsetof(NTSpoolQueue_t, NTnotificationID), offsetof(NTSpoolQueue_t, triggerTime), offsetof(NTSpoolQueue_t, escalationLevel), offsetof(NTSpoolQueue_t, status), offsetof(NTSpoolQueue_t, notifState), offsetof(NTSpoolQueue_t, actualThresholdValue), offsetof(NTSpoolQueue_t, actualThresholdTime), offsetof(NTSpoolQueue_t, messageText), offsetof(NTSpoolQueue_t, entities)})),
-    ZELDB_PROBE(NTmessageHistory, 941, ({offsetof(NTmessageHistory_t, NTnotificationID), offsetof(NTmessageHistory_t, triggerTime), offsetof(NTmessageHistory_t, escalationLevel), offsetof(NTmessageHistory_t, notifState), offsetof(NTmessageHistory_t, actualThresholdValue), offsetof(NTmessageHistory_t, actualThresholdTime), offsetof(NTmessageHistory_t, routeFlag), offsetof(NTmessageHistory_t, messageText), offsetof(NTmessageHistory_t, entities), offsetof(NTmessageHistory_t, attachStatus), offsetof(NTmessageHistory_t, notificationsToBeSent), offsetof(NTmessageHistory_t, sentStatus), offsetof(NTmessageHistory_t, attachProcStartTime), offsetof(NTmessageHistory_t, attachmentPath), offsetof(NTmessageHistory_t, attachmentName)})),
-    ZELDB_PROBE(NTmessageTracking, 942, ({offsetof(NTmessageTracking_t, NTnotificationID), offsetof(NTmessageTracking_t, messageType), offsetof(NTmessageTracking_t, escalationLevel), offsetof(NTmessageTracking_t, lastMessageSent), offsetof(NTmessageTracking_t, lastFailureTime), offsetof(NTmessageTracking_t, lastFailureReason)})),
-    ZELDB_PROBE(NTattachedFiles, 944, ({offsetof(NTattachedFiles_t, NTnotificationID), offsetof(NTattachedFiles_t, triggerTime), offsetof(NTattachedFiles_t, escalationLevel), offsetof(NTattachedFiles_t, jobId), offsetof(NTattachedFiles_t, tokenId), offsetof(NTattachedFiles_t, attachFile)})),
-    ZELDB_PROBE(NTRomsQueue, 945, ({offsetof(NTRomsQueue_t, NTnotificationID), offsetof(NTRomsQueue_t, triggerTime), offsetof(NTRomsQueue_t, escalationLevel), offsetof(NTRomsQueue_t, flags), offsetof(NTRomsQueue_t, entities)})),
-    ZELDB_PROBE(App_EmailTemplateToken, 533, ({offsetof(App_EmailTemplateToken_t, tokenId), offsetof(App_EmailTemplateToken_t, name), offsetof(App_EmailTemplateToken_t, description), offsetof(App_EmailTemplateToken_t, flag)})),
-    ZELDB_PROBE(App_EmailTemplateType, 534, ({offsetof(App_EmailTemplateType_t, typeId), offsetof(App_EmailTemplateType_t, name), offsetof(App_EmailTemplateType_t, locNameId), offsetof(App_EmailTemplateType_t, locDescriptionId), offsetof(App_EmailTemplateType_t, locDefaultSubjectId), offsetof(App_EmailTemplateType_t, locDefaultEmailBodyId), offsetof(App_EmailTemplateType_t, flag)})),
-    ZELDB_PROBE(App_EmailTemplateType_Token_Map, 535, ({offsetof(App_EmailTemplateType_Token_Map_t, id), offsetof(App_EmailTemplateType_Token_Map_t, typeId), offsetof(App_EmailTemplateType_Token_Map_t, tokenId)})),
-    ZELDB_PROBE(App_EmailTemplate, 536, ({offsetof(App_EmailTemplate_t, id), offsetof(App_EmailTemplate_t, name), offsetof(App_EmailTemplate_t, description), offsetof(App_EmailTemplate_t, createdBy), offsetof(App_EmailTemplate_t, modifiedBy), offsetof(App_EmailTemplate_t, createdOn), offsetof(App_EmailTemplate_t, modifiedOn), offsetof(App_EmailTemplate_t, type), offsetof(App_EmailTemplate_t, ownerCompanyId), offsetof(App_EmailTemplate_t, localeId), offsetof(App_EmailTemplate_t, isDefault), offsetof(App_EmailTemplate_t, status), offsetof(App_EmailTemplate_t, fromName), offsetof(App_EmailTemplate_t, fromEmail), offsetof(App_EmailTemplate_t, subject), offsetof(App_EmailTemplate_t, emailBody), offsetof(App_EmailTemplate_t, cc), offsetof(App_EmailTemplate_t, bcc), offsetof(App_EmailTemplate_t, EmailTemplateGUID)})),
-    ZELDB_PROBE(App_EmailTemplateProp, 537, ({offsetof(App_EmailTemplateProp_t, id), offsetof(App_EmailTemplateProp_t, componentNameId), offsetof(App_EmailTemplateProp_t, attrName), offsetof(App_EmailTemplateProp_t, attrType), offsetof(App_EmailTemplateProp_t, attrVal), offsetof(App_EmailTemplateProp_t, created), offsetof(App_EmailTemplateProp_t, modified)})),
-    ZELDB_PROBE(RanvikPopupNotifications, 541, ({offsetof(RanvikPopupNotifications_t, id), offsetof(RanvikPopupNotifications_t, entityType), offsetof(RanvikPopupNotifications_t, entityIdentifier), offsetof(RanvikPopupNotifications_t, msgGUID), offsetof(RanvikPopupNotifications_t, msgType), offsetof(RanvikPopupNotifications_t, msgTabId), offsetof(RanvikPopupNotifications_t, msgParams), offsetof(RanvikPopupNotifications_t, ackUserId), offsetof(RanvikPopupNotifications_t, ackTime), offsetof(RanvikPopupNotifications_t, created), offsetof(RanvikPopupNotifications_t, modified), offsetof(RanvikPopupNotifications_t, flag)})),
-    ZELDB_PROBE(App_NotificationSubscription, 486, ({offsetof(App_NotificationSubscription_t, subscriptionId), offsetof(App_NotificationSubscription_t, autoExpire), offsetof(App_NotificationSubscription_t, sessionId), offsetof(App_NotificationSubscription_t, RuxClientId), offsetof(App_NotificationSubscription_t, subscriberId), offsetof(App_NotificationSubscription_t, Type), offsetof(App_NotificationSubscription_t, filter), offsetof(App_NotificationSubscription_t, localeId)})),
-    ZELDB_PROBE(App_MobilePushNotificationSubscription, 540, ({offsetof(App_MobilePushNotificationSubscription_t, id), offsetof(App_MobilePushNotificationSubscription_t, subscriberType), offsetof(App_MobilePushNotificationSubscription_t, subscriberId), offsetof(App_MobilePushNotificationSubscription_t, subscriptionType), offsetof(App_MobilePushNotificationSubscription_t, appType), offsetof(App_MobilePushNotificationSubscription_t, flags), offsetof(App_MobilePushNotificationSubscription_t, filter), offsetof(App_MobilePushNotificationSubscription_t, created), offsetof(App_MobilePushNotificationSubscription_t, modified)})),
-    ZELDB_PROBE(NTLiveFeedsMessageHistory, 951, ({offsetof(NTLiveFeedsMessageHistory_t, LiveFeedId), offsetof(NTLiveFeedsMessageHistory_t, NTnotificationID), offsetof(NTLiveFeedsMessageHistory_t, escalationLevel), offsetof(NTLiveFeedsMessageHistory_t, ClientId), offsetof(NTLiveFeedsMessageHistory_t, JobId), offsetof(NTLiveFeedsMessageHistory_t, messageFormatType), offsetof(NTLiveFeedsMessageHistory_t, created), offsetof(NTLiveFeedsMessageHistory_t, AlertType), offsetof(NTLiveFeedsMessageHistory_t, AlertCriteria), offsetof(NTLiveFeedsMessageHistory_t, Description), offsetof(NTLiveFeedsMessageHistory_t, DetectedTime)})),
-    ZELDB_PROBE(NTLiveFeedsStatus, 952, ({offsetof(NTLiveFeedsStatus_t, liveFeedsId), offsetof(NTLiveFeedsStatus_t, userId), offsetof(NTLiveFeedsStatus_t, liveFeedStatus), offsetof(NTLiveFeedsStatus_t, notes)})),
-    ZELDB_PROBE(NTNotificationsForCI, 961, ({offsetof(NTNotificationsForCI_t, AlertId), offsetof(NTNotificationsForCI_t, NTnotificationID), offsetof(NTNotificationsForCI_t, EscalationLevel), offsetof(NTNotificationsForCI_t, Severity), offsetof(NTNotificationsForCI_t, ClientID), offsetof(NTNotificationsForCI_t, Client), offsetof(NTNotificationsForCI_t, RanVikID), offsetof(NTNotificationsForCI_t, RanVik), offsetof(NTNotificationsForCI_t, JobId), offsetof(NTNotificationsForCI_t, MessageFormatType), offsetof(NTNotificationsForCI_t, Status), offsetof(NTNotificationsForCI_t, Created), offsetof(NTNotificationsForCI_t, AlertName), offsetof(NTNotificationsForCI_t, AlertType), offsetof(NTNotificationsForCI_t, AlertCriteria), offsetof(NTNotificationsForCI_t, TokenValList), offsetof(NTNotificationsForCI_t, Description), offsetof(NTNotificationsForCI_t, DetectedTimeUTC), offsetof(NTNotificationsForCI_t, DetectedTime), offsetof(NTNotificationsForCI_t, XmlCol)})),
-    ZELDB_PROBE(RssChannel, 1007, ({offsetof(RssChannel_t, channelID), offsetof(RssChannel_t, title), offsetof(RssChannel_t, feedLocation), offsetof(RssChannel_t, language), offsetof(RssChannel_t, refCount), offsetof(RssChannel_t, publish), offsetof(RssChannel_t, feedCount), offsetof(RssChannel_t, oldestTime)})),
-    ZELDB_PROBE(RssItem, 1008, ({offsetof(RssItem_t, title), offsetof(RssItem_t, link), offsetof(RssItem_t, source), offsetof(RssItem_t, description), offsetof(RssItem_t, channelID), offsetof(RssItem_t, externID), offsetof(RssItem_t, filter), offsetof(RssItem_t, status), offsetof(RssItem_t, triggerTime)})),
-    ZELDB_PROBE(APP_Firewall, 60, ({offsetof(APP_Firewall_t, id), offsetof(APP_Firewall_t, clientId), offsetof(APP_Firewall_t, clientGroupId), offsetof(APP_Firewall_t, forClientId), offsetof(APP_Firewall_t, forClientGroupId), offsetof(APP_Firewall_t, restrictionType), offsetof(APP_Firewall_t, flag)})),
-    ZELDB_PROBE(APP_FWPortRange, 61, ({offsetof(APP_FWPortRange_t, id), offsetof(APP_FWPortRange_t, clientId), offsetof(APP_FWPortRange_t, clientGroupId), offsetof(APP_FWPortRange_t, startPort), offsetof(APP_FWPortRange_t, endPort)})),
-    ZELDB_PROBE(App_FWOutGoingRoutes, 64, ({offsetof(App_FWOutGoingRoutes_t, id), offsetof(App_FWOutGoingRoutes_t, clientId), offsetof(App_FWOutGoingRoutes_t, clientGroupId), offsetof(App_FWOutGoingRoutes_t, forClientId), offsetof(App_FWOutGoingRoutes_t, forClientGroupId), offsetof(App_FWOutGoingRoutes_t, fwOutGoingRouteOptions), offsetof(App_FWOutGoingRoutes_t, flag)})),
-    ZELDB_PROBE(App_FirewallOptions, 65, ({offsetof(App_FirewallOptions_t, id), offsetof(App_FirewallOptions_t, clientId), offsetof(App_FirewallOptions_t, clientGroupId), offsetof(App_FirewallOptions_t, isDMZ), offsetof(App_FirewallOptions_t, tunnelconnectionPort), offsetof(App_FirewallOptions_t, keepAliveSeconds), offsetof(App_FirewallOptions_t, tunnelInitSeconds), offsetof(App_FirewallOptions_t, foreceSSL), offsetof(App_FirewallOptions_t, lockDown), offsetof(App_FirewallOptions_t, bindOpenPortsOnly), offsetof(App_FirewallOptions_t, isRoamingClient), offsetof(App_FirewallOptions_t, extendedProperties), offsetof(App_FirewallOptions_t, flag)})),
-    ZELDB_PROBE(APP_NetworkThrottle, 66, ({offsetof(APP_NetworkThrottle_t, id), offsetof(APP_NetworkThrottle_t, clientId), offsetof(APP_NetworkThrottle_t, clientGroupId), offsetof(APP_NetworkThrottle_t, forClientId), offsetof(APP_NetworkThrottle_t, forClientGroupId)})),
-    ZELDB_PROBE(APP_NetworkThrottleOptions, 67, ({offsetof(APP_NetworkThrottleOptions_t, id), offsetof(APP_NetworkThrottleOptions_t, clientId), offsetof(APP_NetworkThrottleOptions_t, clientGroupId), offsetof(APP_NetworkThrottleOptions_t, NetworkThrottleOptions)})),
-    ZELDB_PROBE(App_FWTrivialConfig, 97, ({offsetof(App_FWTrivialConfig_t, id), offsetof(App_FWTrivialConfig_t, clientId), offsetof(App_FWTrivialConfig_t, clientGroupId), offsetof(App_FWTrivialConfig_t, isTrivialConfig), offsetof(App_FWTrivialConfig_t, networkWithHX), offsetof(App_FWTrivialConfig_t, connectionWithHX), offsetof(App_FWTrivialConfig_t, proxyClientIdHX), offsetof(App_FWTrivialConfig_t, networkWithMA), offsetof(App_FWTrivialConfig_t, connectionWithMA), offsetof(App_FWTrivialConfig_t, proxyClientIdMA)})),
-    ZELDB_PROBE(APP_FirewallTPPM, 100, ({offsetof(APP_FirewallTPPM_t, id), offsetof(APP_FirewallTPPM_t, tppmType), offsetof(APP_FirewallTPPM_t, fromEntityType), offsetof(APP_FirewallTPPM_t, fromEntityId), offsetof(APP_FirewallTPPM_t, fromPortNumber), offsetof(APP_FirewallTPPM_t, toEntityType), offsetof(APP_FirewallTPPM_t, toEntityId), offsetof(APP_FirewallTPPM_t, toPortNumber), offsetof(APP_FirewallTPPM_t, status), offsetof(APP_FirewallTPPM_t, tppmParams)})),
-    ZELDB_PROBE(APP_FirewallTopology, 122, ({offsetof(APP_FirewallTopology_t, topologyId), offsetof(APP_FirewallTopology_t, topologyName), offsetof(APP_FirewallTopology_t, description), offsetof(APP_FirewallTopology_t, topologyType), offsetof(APP_FirewallTopology_t, created), offsetof(APP_FirewallTopology_t, modified), offsetof(APP_FirewallTopology_t, extendedProperties), offsetof(APP_FirewallTopology_t, flag)})),
-    ZELDB_PROBE(APP_FirewallTopologyAssoc, 123, ({offsetof(APP_FirewallTopologyAssoc_t, topologyId), offsetof(APP_FirewallTopologyAssoc_t, groupId), offsetof(APP_FirewallTopologyAssoc_t, fwGroupType)})),
-    ZELDB_PROBE(APP_SmartTopologyClientAssoc, 127, ({offsetof(APP_SmartTopologyClientAssoc_t, topologyId), offsetof(APP_SmartTopologyClientAssoc_t, clientId), offsetof(APP_SmartTopologyClientAssoc_t, forClientId), offsetof(APP_SmartTopologyClientAssoc_t, restrictionType)})),
-    ZELDB_PROBE(App_FirewallSecurity, 124, ({offsetof(App_FirewallSecurity_t, id), offsetof(App_FirewallSecurity_t, srvClientId), offsetof(App_FirewallSecurity_t, srvClientGroupId), offsetof(App_FirewallSecurity_t, clntClientId), offsetof(App_FirewallSecurity_t, clntClientGroupId), offsetof(App_FirewallSecurity_t, securityType), offsetof(App_FirewallSecurity_t, created), offsetof(App_FirewallSecurity_t, modified), offsetof(App_FirewallSecurity_t, flag)})),
-    ZELDB_PROBE(APP_FirewallVpnClient, 125, ({offsetof(APP_FirewallVpnClient_t, id), offsetof(APP_FirewallVpnClient_t, clientId), offsetof(APP_FirewallVpnClient_t, clientGroupId), offsetof(APP_FirewallVpnClient_t, pattern), offsetof(APP_FirewallVpnClient_t, resolvable), offsetof(APP_FirewallVpnClient_t, connectDirectly), offsetof(APP_FirewallVpnClient_t, routerClientId), offsetof(APP_FirewallVpnClient_t, routerClientGroupId), offsetof(APP_FirewallVpnClient_t, created), offsetof(APP_FirewallVpnClient_t, modified), offsetof(APP_FirewallVpnClient_t, flag)})),
-    ZELDB_PROBE(APP_FirewallVpnRouter, 126, ({offsetof(APP_FirewallVpnRouter_t, id), offsetof(APP_FirewallVpnRouter_t, routerClientId), offsetof(APP_FirewallVpnRouter_t, routerClientGroupId), offsetof(APP_FirewallVpnRouter_t, routerRules), offsetof(APP_FirewallVpnRouter_t, ruleType), offsetof(APP_FirewallVpnRouter_t, created), offsetof(APP_FirewallVpnRouter_t, modified), offsetof(APP_FirewallVpnRouter_t, flag)})),
-    ZELDB_PROBE(APP_FirewallRemoteAccess, 128, ({offsetof(APP_FirewallRemoteAccess_t, id), offsetof(APP_FirewallRemoteAccess_t, clientId), offsetof(APP_FirewallRemoteAccess_t, clientGroupId), offsetof(APP_FirewallRemoteAccess_t, remoteAccessRules), offsetof(APP_FirewallRemoteAccess_t, created), offsetof(APP_FirewallRemoteAccess_t, modified), offsetof(APP_FirewallRemoteAccess_t, flag)})),
-    ZELDB_PROBE(APP_VpnConnections, 130, ({offsetof(APP_VpnConnections_t, id), offsetof(APP_VpnConnections_t, connectionGUID), offsetof(APP_VpnConnections_t, userId), offsetof(APP_VpnConnections_t, clientId), offsetof(APP_VpnConnections_t, routerId), offsetof(APP_VpnConnections_t, targetName), offsetof(APP_VpnConnections_t, targetPort), offsetof(APP_VpnConnections_t, status), offsetof(APP_VpnConnections_t, created)})),
-    ZELDB_PROBE(App_ClientCerts, 101, ({offsetof(App_ClientCerts_t, certId), offsetof(App_ClientCerts_t, clientId), offsetof(App_ClientCerts_t, authority), offsetof(App_ClientCerts_t, created), offsetof(App_ClientCerts_t, expiration), offsetof(App_ClientCerts_t, status), offsetof(App_ClientCerts_t, origRKId)})),
-    ZELDB_PROBE(App_CACerts, 102, ({offsetof(App_CACerts_t, id), offsetof(App_CACerts_t, certId), offsetof(App_CACerts_t, cert), offsetof(App_CACerts_t, certKey)})),
-    ZELDB_PROBE(App_ExeBinWhiteList, 161, ({offsetof(App_ExeBinWhiteList_t, BinId), offsetof(App_ExeBinWhiteList_t, BinName), offsetof(App_ExeBinWhiteList_t, BinPlatformFlags)}), ZELDB_PROBE_MEMBER(App_ExeBinWhiteList, m_uColumnReserve_BinName)),
-    ZELDB_PROBE(App_ClientAccessControl, 162, ({offsetof(App_ClientAccessControl_t, PrivilegedClientId), offsetof(App_ClientAccessControl_t, AccessedClientId), offsetof(App_ClientAccessControl_t, CreationTime), offsetof(App_ClientAccessControl_t, InsertedBy), offsetof(App_ClientAccessControl_t, id), offsetof(App_ClientAccessControl_t, remoteProcessName), offsetof(App_ClientAccessControl_t, accessType)})),
-    ZELDB_PROBE(App_HTTPProxySettings, 165, ({offsetof(App_HTTPProxySettings_t, id), offsetof(App_HTTPProxySettings_t, clientId), offsetof(App_HTTPProxySettings_t, clientGroupId), offsetof(App_HTTPProxySettings_t, hostname), offsetof(App_HTTPProxySettings_t, port), offsetof(App_HTTPProxySettings_t, proxyType), offsetof(App_HTTPProxySettings_t, credAssocId), offsetof(App_HTTPProxySettings_t, proxyBypassList)})),
-    ZELDB_PROBE(ArchPipeline, 632, ({offsetof(ArchPipeline_t, id), offsetof(ArchPipeline_t, srcClientId), offsetof(ArchPipeline_t, srcInterface), offsetof(ArchPipeline_t, destClientId), offsetof(ArchPipeline_t, destInterface), offsetof(ArchPipeline_t, useCount_h), offsetof(ArchPipeline_t, useCount_l), offsetof(ArchPipeline_t, isActive), offsetof(ArchPipeline_t, srcIP), offsetof(ArchPipeline_t, destIP), offsetof(ArchPipeline_t, srcGroupId), offsetof(ArchPipeline_t, destGroupId), offsetof(ArchPipeline_t, flags)})),
-    ZELDB_PROBE(ArchPipelineJobList, 633, ({offsetof(ArchPipelineJobList_t, id), offsetof(ArchPipelineJobList_t, jobId), offsetof(ArchPipelineJobList_t, ranVikId), offsetof(ArchPipelineJobList_t, count)})),
-    ZELDB_PROBE(ArchPipeConfig, 634, ({offsetof(ArchPipeConfig_t, appNumber), offsetof(ArchPipeConfig_t, compressWhere), offsetof(ArchPipeConfig_t, numNWAgents), offsetof(ArchPipeConfig_t, NWWriteSpeed)})),
-    ZELDB_PROBE(ArchPipelineFirewall, 635, ({offsetof(ArchPipelineFirewall_t, srcClientId), offsetof(ArchPipelineFirewall_t, srcInterface), offsetof(ArchPipelineFirewall_t, destClientId), offsetof(ArchPipelineFirewall_t, destInterface), offsetof(ArchPipelineFirewall_t, created), offsetof(ArchPipelineFirewall_t, modified), offsetof(ArchPipelineFirewall_t, archPipelineId)})),
-    ZELDB_PROBE(App_Plan, 515, ({offsetof(App_Plan_t, id), offsetof(App_Plan_t, name), offsetof(App_Plan_t, GUID), offsetof(App_Plan_t, type), offsetof(App_Plan_t, subType), offsetof(App_Plan_t, pclass), offsetof(App_Plan_t, ownerId), offsetof(App_Plan_t, created), offsetof(App_Plan_t, modified), offsetof(App_Plan_t, origRKId), offsetof(App_Plan_t, flag), offsetof(App_Plan_t, description)})),
-    ZELDB_PROBE(App_PlanProp, 516, ({offsetof(App_PlanProp_t, id), offsetof(App_PlanProp_t, componentNameId), offsetof(App_PlanProp_t, attrName), offsetof(App_PlanProp_t, attrType), offsetof(App_PlanProp_t, attrVal), offsetof(App_PlanProp_t, created), offsetof(App_PlanProp_t, modified)})),
-    ZELDB_PROBE(App_PlanEntity, 517, ({offsetof(App_PlanEntity_t, id), offsetof(App_PlanEntity_t, entityId), offsetof(App_PlanEntity_t, category), offsetof(App_PlanEntity_t, name), offsetof(App_PlanEntity_t, type), offsetof(App_PlanEntity_t, flag), offsetof(App_PlanEntity_t, linkedTo), offsetof(App_PlanEntity_t, displayNameId)})),
-    ZELDB_PROBE(App_PlanEntityRule, 518, ({offsetof(App_PlanEntityRule_t, ruleId), offsetof(App_PlanEntityRule_t, ruleName), offsetof(App_PlanEntityRule_t, planId), offsetof(App_PlanEntityRule_t, rules), offsetof(App_PlanEntityRule_t, summary), offsetof(App_PlanEntityRule_t, flag), offsetof(App_PlanEntityRule_t, created), offsetof(App_PlanEntityRule_t, modified)})),
-    ZELDB_PROBE(App_PlanRule, 158, ({offsetof(App_PlanRule_t, ruleId), offsetof(App_PlanRule_t, ruleName), offsetof(App_PlanRule_t, summary), offsetof(App_PlanRule_t, regionIds), offsetof(App_PlanRule_t, clientGroupId), offsetof(App_PlanRule_t, planIds), offsetof(App_PlanRule_t, storagePolicyId), offsetof(App_PlanRule_t, storagePoolId), offsetof(App_PlanRule_t, RetentionPeriod), offsetof(App_PlanRule_t, flag), offsetof(App_PlanRule_t, created), offsetof(App_PlanRule_t, modified), offsetof(App_PlanRule_t, extendedRule), offsetof(App_PlanRule_t, agentTypeIds)})),
-    ZELDB_PROBE(App_PlanDeferredEntityAssoc, 159, ({offsetof(App_PlanDeferredEntityAssoc_t, id), offsetof(App_PlanDeferredEntityAssoc_t, entityId), offsetof(App_PlanDeferredEntityAssoc_t, entityType), offsetof(App_PlanDeferredEntityAssoc_t, planId), offsetof(App_PlanDeferredEntityAssoc_t, userId), offsetof(App_PlanDeferredEntityAssoc_t, flags), offsetof(App_PlanDeferredEntityAssoc_t, created), offsetof(App_PlanDeferredEntityAssoc_t, modified)})),
-    ZELDB_PROBE(App_CloudVendorInfo, 134, ({offsetof(App_CloudVendorInfo_t, Id), offsetof(App_CloudVendorInfo_t, VendorName), offsetof(App_CloudVendorInfo_t, Description)})),
-    ZELDB_PROBE(App_CloudVendorRegion, 135, ({offsetof(App_CloudVendorRegion_t, Id), offsetof(App_CloudVendorRegion_t, VendorId), offsetof(App_CloudVendorRegion_t, RegionName), offsetof(App_CloudVendorRegion_t, RegionCode)})),
-    ZELDB_PROBE(App_CloudVendorZone, 136, ({offsetof(App_CloudVendorZone_t, Id), offsetof(App_CloudVendorZone_t, RegionId), offsetof(App_CloudVendorZone_t, ZoneName)})),
-    ZELDB_PROBE(App_Region, 155, ({offsetof(App_Region_t, id), offsetof(App_Region_t, name), offsetof(App_Region_t, flags), offsetof(App_Region_t, created), offsetof(App_Region_t, modified), offsetof(App_Region_t, regionGuid), offsetof(App_Region_t, displayName), offsetof(App_Region_t, locNameId), offsetof(App_Region_t, locDisplayNameId)})),
-    ZELDB_PROBE(App_Zone, 156, ({offsetof(App_Zone_t, id), offsetof(App_Zone_t, name), offsetof(App_Zone_t, latitude), offsetof(App_Zone_t, longitude), offsetof(App_Zone_t, flags), offsetof(App_Zone_t, city), offsetof(App_Zone_t, state), offsetof(App_Zone_t, country), offsetof(App_Zone_t, continent), offsetof(App_Zone_t, created), offsetof(App_Zone_t, modified), offsetof(App_Zone_t, zoneGuid), offsetof(App_Zone_t, address), offsetof(App_Zone_t, locNameId), offsetof(App_Zone_t, locCityId), offsetof(App_Zone_t, locStateId), offsetof(App_Zone_t, locCountryId), offsetof(App_Zone_t, locContinentId)})),
-    ZELDB_PROBE(App_RegionZoneAssoc, 157, ({offsetof(App_RegionZoneAssoc_t, id), offsetof(App_RegionZoneAssoc_t, regionId), offsetof(App_RegionZoneAssoc_t, zoneRegionId), offsetof(App_RegionZoneAssoc_t, isRegion)})),
-    ZELDB_PROBE(APP_OpWindowRule, 33, ({offsetof(APP_OpWindowRule_t, id), offsetof(APP_OpWindowRule_t, clientId), offsetof(APP_OpWindowRule_t, appTypeId), offsetof(APP_OpWindowRule_t, opType), offsetof(APP_OpWindowRule_t, daysOfWeek), offsetof(APP_OpWindowRule_t, startTime), offsetof(APP_OpWindowRule_t, endTime), offsetof(APP_OpWindowRule_t, enable), offsetof(APP_OpWindowRule_t, description), offsetof(APP_OpWindowRule_t, utilization), offsetof(APP_OpWindowRule_t, clientGroupId), offsetof(APP_OpWindowRule_t, instanceId), offsetof(APP_OpWindowRule_t, backupsetId), offsetof(APP_OpWindowRule_t, subclientId), offsetof(APP_OpWindowRule_t, startDate), offsetof(APP_OpWindowRule_t, endDate), offsetof(APP_OpWindowRule_t, schedulePolicyId), offsetof(APP_OpWindowRule_t, weekOfTheMonth), offsetof(APP_OpWindowRule_t, doNotSubmitJob)})),
-    ZELDB_PROBE(APP_JobErrorDecisionRule, 87, ({offsetof(APP_JobErrorDecisionRule_t, id), offsetof(APP_JobErrorDecisionRule_t, EntityId), offsetof(APP_JobErrorDecisionRule_t, EntityType), offsetof(APP_JobErrorDecisionRule_t, AppEntityType), offsetof(APP_JobErrorDecisionRule_t, AppTypeId), offsetof(APP_JobErrorDecisionRule_t, isEnabled), offsetof(APP_JobErrorDecisionRule_t, decisionRule)})),
-    ZELDB_PROBE(App_Policy, 149, ({offsetof(App_Policy_t, id), offsetof(App_Policy_t, name), offsetof(App_Policy_t, GUID), offsetof(App_Policy_t, type), offsetof(App_Policy_t, created), offsetof(App_Policy_t, modified), offsetof(App_Policy_t, origRKId), offsetof(App_Policy_t, flag), offsetof(App_Policy_t, description)})),
-    ZELDB_PROBE(App_PolicyProp, 150, ({offsetof(App_PolicyProp_t, id), offsetof(App_PolicyProp_t, componentNameId), offsetof(App_PolicyProp_t, attrName), offsetof(App_PolicyProp_t, attrType), offsetof(App_PolicyProp_t, attrVal), offsetof(App_PolicyProp_t, created), offsetof(App_PolicyProp_t, modified)})),
-    ZELDB_PROBE(APP_SubclientPolicyAssoc, 151, ({offsetof(APP_SubclientPolicyAssoc_t, id), offsetof(APP_SubclientPolicyAssoc_t, scpId), offsetof(APP_SubclientPolicyAssoc_t, ranvikId), offsetof(APP_SubclientPolicyAssoc_t, entityType), offsetof(APP_SubclientPolicyAssoc_t, entityId), offsetof(APP_SubclientPolicyAssoc_t, flags)})),
-    ZELDB_PROBE(APP_MobilePolicy, 78, ({offsetof(APP_MobilePolicy_t, mobilePolicyId), offsetof(APP_MobilePolicy_t, mobilePolicyName), offsetof(APP_MobilePolicy_t, flag), offsetof(APP_MobilePolicy_t, created), offsetof(APP_MobilePolicy_t, modified), offsetof(APP_MobilePolicy_t, description)})),
-    ZELDB_PROBE(APP_MobilePolicyProp, 79, ({offsetof(APP_MobilePolicyProp_t, id), offsetof(APP_MobilePolicyProp_t, componentId), offsetof(APP_MobilePolicyProp_t, attrName), offsetof(APP_MobilePolicyProp_t, dataType), offsetof(APP_MobilePolicyProp_t, longVal), offsetof(APP_MobilePolicyProp_t, xmlVal), offsetof(APP_MobilePolicyProp_t, stringVal), offsetof(APP_MobilePolicyProp_t, created), offsetof(APP_MobilePolicyProp_t, modified)})),
-    ZELDB_PROBE(APP_ConfigurationPolicy, 519, ({offsetof(APP_ConfigurationPolicy_t, policyId), offsetof(APP_ConfigurationPolicy_t, policyName), offsetof(APP_ConfigurationPolicy_t, policyType), offsetof(APP_ConfigurationPolicy_t, appTypeId), offsetof(APP_ConfigurationPolicy_t, ownerId), offsetof(APP_ConfigurationPolicy_t, created), offsetof(APP_ConfigurationPolicy_t, modified), offsetof(APP_ConfigurationPolicy_t, flags), offsetof(APP_ConfigurationPolicy_t, status)})),
-    ZELDB_PROBE(APP_ConfigurationPolicyDetails, 521, ({offsetof(APP_ConfigurationPolicyDetails_t, id), offsetof(APP_ConfigurationPolicyDetails_t, componentNameId), offsetof(APP_ConfigurationPolicyDetails_t, detailType), offsetof(APP_ConfigurationPolicyDetails_t, policyDetails), offsetof(APP_ConfigurationPolicyDetails_t, created), offsetof(APP_ConfigurationPolicyDetails_t, modified)})),
-    ZELDB_PROBE(APP_EmailConfigPolicyAssoc, 520, ({offsetof(APP_EmailConfigPolicyAssoc_t, assocId), offsetof(APP_EmailConfigPolicyAssoc_t, userGuid), offsetof(APP_EmailConfigPolicyAssoc_t, displayName), offsetof(APP_EmailConfigPolicyAssoc_t, aliasName), offsetof(APP_EmailConfigPolicyAssoc_t, smtpAdrress), offsetof(APP_EmailConfigPolicyAssoc_t, databaseName), offsetof(APP_EmailConfigPolicyAssoc_t, exchangeServer), offsetof(APP_EmailConfigPolicyAssoc_t, discoverByType), offsetof(APP_EmailConfigPolicyAssoc_t, isAutoDiscovered), offsetof(APP_EmailConfigPolicyAssoc_t, mailBoxType), offsetof(APP_EmailConfigPolicyAssoc_t, clientId), offsetof(APP_EmailConfigPolicyAssoc_t, backupsetId), offsetof(APP_EmailConfigPolicyAssoc_t, subClientId), offsetof(APP_EmailConfigPolicyAssoc_t, adGroupName), offsetof(APP_EmailConfigPolicyAssoc_t, autoDiscover), offsetof(APP_EmailConfigPolicyAssoc_t, ownerId), offsetof(APP_EmailConfigPolicyAssoc_t, created), offsetof(APP_EmailConfigPolicyAssoc_t, modified), offsetof(APP_EmailConfigPolicyAssoc_t, flags), offsetof(APP_EmailConfigPolicyAssoc_t, status), offsetof(APP_EmailConfigPolicyAssoc_t, deleted), offsetof(APP_EmailConfigPolicyAssoc_t, coreId), offsetof(APP_EmailConfigPolicyAssoc_t, password), offsetof(APP_EmailConfigPolicyAssoc_t, mailBoxSize), offsetof(APP_EmailConfigPolicyAssoc_t, description), offsetof(APP_EmailConfigPolicyAssoc_t, planId), offsetof(APP_EmailConfigPolicyAssoc_t, objectGuid), offsetof(APP_EmailConfigPolicyAssoc_t, azureGuid), offsetof(APP_EmailConfigPolicyAssoc_t, immutableId), offsetof(APP_EmailConfigPolicyAssoc_t, exchangeVersion), offsetof(APP_EmailConfigPolicyAssoc_t, discoveryVersion), offsetof(APP_EmailConfigPolicyAssoc_t, msExchRecipientTypeDetails), offsetof(APP_EmailConfigPolicyAssoc_t, backupReferenceTime), offsetof(APP_EmailConfigPolicyAssoc_t, numberOfEmails), offsetof(APP_EmailConfigPolicyAssoc_t, idxCollectionTime)})),
-    ZELDB_PROBE(APP_EmailConfigPolicies, 522, ({offsetof(APP_EmailConfigPolicies_t, assocId), offsetof(APP_EmailConfigPolicies_t, componentNameId), offsetof(APP_EmailConfigPolicies_t, policyType), offsetof(APP_EmailConfigPolicies_t, policyId), offsetof(APP_EmailConfigPolicies_t, created), offsetof(APP_EmailConfigPolicies_t, modified), offsetof(APP_EmailConfigPolicies_t, rkpId)})),
-    ZELDB_PROBE(APP_EmailRoridezOdeviMailBoxProperties, 542, ({offsetof(APP_EmailRoridezOdeviMailBoxProperties_t, id), offsetof(APP_EmailRoridezOdeviMailBoxProperties_t, componentNameId), offsetof(APP_EmailRoridezOdeviMailBoxProperties_t, attrName), offsetof(APP_EmailRoridezOdeviMailBoxProperties_t, attrType), offsetof(APP_EmailRoridezOdeviMailBoxProperties_t, attrVal), offsetof(APP_EmailRoridezOdeviMailBoxProperties_t, created), offsetof(APP_EmailRoridezOdeviMailBoxProperties_t, modified)})),
-    ZELDB_PROBE_BINDING(QRJobVolumeHistory, 235),
-    ZELDB_PROBE_BINDING(QRDevice, 563),
-    ZELDB_PROBE_BINDING(QRPhysicalVolume, 564),
-    ZELDB_PROBE_BINDING(QRPhysicalDevice, 565),
-    ZELDB_PROBE_BINDING(QREVHistoryName, 566),
-    ZELDB_PROBE_BINDING(QRSnapEngineInfo, 567),
-    ZELDB_PROBE_BINDING(QRVolSnapParams, 568),
-    ZELDB_PROBE_BINDING(QRMountPoint, 569),
-    ZELDB_PROBE_BINDING(QRScratchPool, 570),
-    ZELDB_PROBE_BINDING(QRPolicy, 571),
-    ZELDB_PROBE_BINDING(QRScratchVolume, 572),
-    ZELDB_PROBE_BINDING(QRVolume, 573),
-    ZELDB_PROBE_BINDING(QRApplicationDirs, 574),
-    ZELDB_PROBE_BINDING(QRFile, 575),
-    ZELDB_PROBE_BINDING(QRUserApplicationDef, 576),
-    ZELDB_PROBE_BINDING(QRSubclientQRVolumes, 577),
-    ZELDB_PROBE_BINDING(QRFLRApplication, 578),
-    ZELDB_PROBE_BINDING(QRFLRConsistencyPoint, 579),
-    ZELDB_PROBE_BINDING(QRFLRSnapshot, 580),
-    ZELDB_PROBE_BINDING(QRFLRSnapPair, 581),
-    ZELDB_PROBE_BINDING(QRFLRSnapMountPoint, 582),
-    ZELDB_PROBE_BINDING(QRFLRSnapNetworkShare, 583),
-    ZELDB_PROBE_BINDING(MMRPStoreConfig, 391),
-    ZELDB_PROBE_BINDING(BlrPair, 392),
-    ZELDB_PROBE_BINDING(MMRPStoreProp, 396),
-    ZELDB_PROBE_BINDING(APP_VSAReplication, 1047),
-    ZELDB_PROBE_BINDING(APP_VSAReplicationProp, 1048),
-    ZELDB_PROBE_BINDING(APP_LiveSyncReplication, 1049),
-    ZELDB_PROBE_BINDING(BlrDisk, 1050),
-    ZELDB_PROBE_BINDING(BlrPairProperties, 1051),
-    ZELDB_PROBE_BINDING(BlrBootVM, 1052),
-    ZELDB_PROBE_BINDING(BlrBootDisk, 1053),
-    ZELDB_PROBE_BINDING(BlrParentAppMap, 1054),
-    ZELDB_PROBE_BINDING(SRFiler, 1078),
-    ZELDB_PROBE_BINDING(SRInfo, 1079),
-    ZELDB_PROBE_BINDING(SRProperties, 1080),
-    ZELDB_PROBE_BINDING(BlrPairStats, 1100),
 }};
 // clang-format on
