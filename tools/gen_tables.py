@@ -531,6 +531,11 @@ def u_reserves(t):
     return [c for c in t.columns if c.letter == "u" and c.fixed_text]
 
 
+def columns_by_name(t):
+    """The columns' positions in the order std::string compares their names (byte by byte)."""
+    return sorted(range(len(t.columns)), key=lambda i: t.columns[i].name.encode())
+
+
 def emit_undefined_header(t):
     """A table whose definition is not available: a binding without columns, row record or
     indicators, and, where the table has one, a typed row description without columns."""
@@ -550,7 +555,7 @@ def emit_undefined_header(t):
     fields = [
         cxx_string(T), cxx_string(t.sql), cxx_string("Table " + T), '""', '""', '""', '""',
         cxx_string(t.header), "0", cxx_string(T + " Constructor [0x%08x], caught an exception"), '""',
-        "nullptr", "0", "nullptr", "0", "nullptr", "nullptr", "0",
+        "nullptr", "0", "nullptr", "nullptr", "0", "nullptr", "nullptr", "0",
         f"ZELDB_STATICS({D})" if t.typed_row else "ZelDBStatics{}",
     ]
     for f in fields:
@@ -624,8 +629,10 @@ def emit_header(t):
     out.append("// clang-format off\nnamespace ZelDBTbl {\n")
     out.append(f"inline constexpr ZelDBColumnDef {T}_columns[] = {{\n")
     for c in t.columns:
-        out.append(f"    {{{cxx_string(c.name)}, '{c.letter}'}},\n")
+        out.append(f"    {{{cxx_string(c.name)}, '{c.letter}', {len(c.name.encode())}}},\n")
     out.append("};\n")
+    out.append(f"inline constexpr unsigned short {T}_columnsByName[] = {{"
+               + ", ".join(str(i) for i in columns_by_name(t)) + "};\n")
     if t.primary_key:
         items = ", ".join(cxx_string(k) for k in t.primary_key)
         out.append(f"inline constexpr const char* {T}_keys[] = {{{items}}};\n")
@@ -645,7 +652,7 @@ def emit_header(t):
         cxx_string(t.revision), cxx_string(t.key_column), cxx_string(t.order_by),
         cxx_string(t.header), str(t.line),
         cxx_string(T + " Constructor [0x%08x], caught an exception"), cxx_string(t.types),
-        f"{T}_columns", str(len(t.columns)),
+        f"{T}_columns", str(len(t.columns)), f"{T}_columnsByName",
         f"{T}_keys" if t.primary_key else "nullptr", str(len(t.primary_key)),
         cxx_string(t.serial) if t.serial else "nullptr",
         f"{T}_foreignKeys" if t.foreign_keys else "nullptr", str(fk_pairs),

@@ -151,7 +151,7 @@ class CountingRow_t2 : public ZelDBRowBase {
 };
 DBPLATFORM_TYPED_ROW_STATICS(CountingRow_t2)
 
-constexpr ZelDBColumnDef kCountingColumns[] = {{"id", 'i'}, {"name", 's'}, {"at", 't'}};
+constexpr ZelDBColumnDef kCountingColumns[] = {{"id", 'i', 2}, {"name", 's', 4}, {"at", 't', 2}};
 constexpr ZelDBForeignKeyDef kCountingKeys[] = {{1, "APP_Client", "id", "id"}};
 constexpr const char* kCountingKey[] = {"id"};
 constexpr ZelDBTableDef kCounting = {"CountingRow",
@@ -167,6 +167,7 @@ constexpr ZelDBTableDef kCounting = {"CountingRow",
                                      "i|s|t|",
                                      kCountingColumns,
                                      3,
+                                     nullptr,
                                      kCountingKey,
                                      1,
                                      "id",

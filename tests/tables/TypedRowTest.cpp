@@ -24,7 +24,7 @@ class KeyedFixture_t2 : public ZelDBRowBase {
 DBPLATFORM_TYPED_ROW_STATICS(KeyedFixture_t2)
 
 namespace {
-constexpr ZelDBColumnDef kKeyedColumns[] = {{"id", 'i'}, {"Name", 's'}, {"stamp", 'x'}};
+constexpr ZelDBColumnDef kKeyedColumns[] = {{"id", 'i', 2}, {"Name", 's', 4}, {"stamp", 'x', 5}};
 constexpr const char* kKeyedKeys[] = {"\tId", " name ", "stamp"};
 constexpr ZelDBTableDef kKeyed = {"KeyedFixture",
                                   "keyedFixture",
@@ -39,6 +39,7 @@ constexpr ZelDBTableDef kKeyed = {"KeyedFixture",
                                   "i|s|x|",
                                   kKeyedColumns,
                                   3,
+                                  nullptr,
                                   kKeyedKeys,
                                   3,
                                   nullptr,
@@ -58,7 +59,7 @@ class TwiceFixture_t2 : public ZelDBRowBase {
 DBPLATFORM_TYPED_ROW_STATICS(TwiceFixture_t2)
 
 namespace {
-constexpr ZelDBColumnDef kTwiceColumns[] = {{"id", 'i'}, {"id", 's'}};
+constexpr ZelDBColumnDef kTwiceColumns[] = {{"id", 'i', 2}, {"id", 's', 2}};
 constexpr ZelDBTableDef kTwice = {"TwiceFixture",
                                   "TwiceFixture",
                                   "Table TwiceFixture",
@@ -72,6 +73,7 @@ constexpr ZelDBTableDef kTwice = {"TwiceFixture",
                                   "i|s|",
                                   kTwiceColumns,
                                   2,
+                                  nullptr,
                                   nullptr,
                                   0,
                                   nullptr,

@@ -10,6 +10,8 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "Db/DBDateTime.h"
@@ -27,10 +29,12 @@
 // Referenced table name -> (local column -> referenced column).
 using ZelDBForeignKeyMap = std::map<std::string, std::map<std::string, std::string>>;
 
-// One column: its name and the first letter of its type token (i, x, b, f, s, u, t).
+// One column: its name (and the name's length) and the first letter of its type token (i, x, b,
+// f, s, u, t).
 struct ZelDBColumnDef {
   const char* name;
   char token;
+  int length;
 };
 
 // One pair of a foreign-key declaration; consecutive pairs with the same group number form one
@@ -67,6 +71,9 @@ struct ZelDBTableDef {
   const char* typeString;
   const ZelDBColumnDef* columns;
   int columnCount;
+  // The columns' positions in the order of their names (nullptr: declaration order); the
+  // column map is then built at its end, one comparison a column.
+  const unsigned short* columnsByName;
   const char* const* keys;  // primary-key items exactly as stored
   int keyCount;
   const char* serialColumn;  // nullptr when the table has none
@@ -169,16 +176,25 @@ ZELDB_SHARED void ZelDBFillStatics(ZelDBRowBase& row, const ZelDBTableDef& def) 
 // The body of every typed row description's constructor.
 ZELDB_SHARED void ZelDBBuildTypedRow(ZelDBRowBase& row, const ZelDBTableDef& def) {
   row.m_isTyped = true;
-  row.m_columnVec.reserve(static_cast<std::size_t>(def.columnCount));
-  for (int i = 0; i < def.columnCount; ++i) {
-    std::unique_ptr<ZelDBDataTypeBase> value(ZelDBNewColumnValue(def.columns[i].token));
-    auto entry = row.m_columnMap.emplace(def.columns[i].name, value.get());
-    if (!entry.second) {
-      throw std::logic_error(std::string(def.className) + ": column " + def.columns[i].name +
+  const std::size_t count = static_cast<std::size_t>(def.columnCount);
+  // Filled by position as the columns come in name order; until then the slots are null, which
+  // the base's destructor passes over if a column fails.
+  row.m_columnVec.resize(count);
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::size_t i = def.columnsByName != nullptr ? def.columnsByName[k] : k;
+    const ZelDBColumnDef& column = def.columns[i];
+    std::unique_ptr<ZelDBDataTypeBase> value(ZelDBNewColumnValue(column.token));
+    // Right at the end when the names come in order; anywhere else the hint only costs a
+    // search, as a plain insertion would.
+    auto entry = row.m_columnMap.emplace_hint(
+        row.m_columnMap.end(), std::piecewise_construct,
+        std::forward_as_tuple(column.name, static_cast<std::size_t>(column.length)),
+        std::forward_as_tuple(value.get()));
+    if (entry->second != value.get()) {
+      throw std::logic_error(std::string(def.className) + ": column " + column.name +
                              " is declared twice");
     }
-    row.m_columnVec.push_back(entry.first->second);
-    value.release();
+    row.m_columnVec[i] = value.release();
   }
 
   if (!__atomic_load_n(def.statics.initialized, __ATOMIC_ACQUIRE)) {
