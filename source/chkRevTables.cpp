@@ -73,16 +73,26 @@ int App_FWOutGoingRoutes();
 int App_FirewallOptions();
 int APP_NetworkThrottle();
 int APP_NetworkThrottleOptions();
+int APP_EntityTokens();
 int APP_RegistryStaticInfo();
 int App_Client_SkipInstall();
 int App_Sites();
+int APP_Template();
+int APP_TemplateColumn();
+int APP_MonitoringPolicy();
+int APP_MonitoringPolicyProp();
+int APP_MonitorTemplateAssoc();
 int APP_MobilePolicy();
 int APP_MobilePolicyProp();
+int APP_Criteria();
+int APP_MonitorAssocEntity();
+int APP_MonitorAlertAssoc();
 int App_Tokens();
 int APP_CredProps();
 int APP_CredPropsAppAssoc();
 int APP_Snmp();
 int APP_JobErrorDecisionRule();
+int App_FileTypeAndExtensions();
 int APP_RefCopyRefTime();
 int APP_AdvanceKeyInfo();
 int App_FWTrivialConfig();
@@ -96,6 +106,10 @@ int APP_AdvanceSettingsEx();
 int App_KorlinDriveAssociation();
 int App_ModelClientGroupAssociation();
 int APP_BLAuthorizationCode();
+int App_CustomProperty();
+int App_CustomPropertyGroup();
+int App_CustomPropertyGroupAssoc();
+int App_SharedEntityInfo();
 int APP_FirewallTopology();
 int APP_FirewallTopologyAssoc();
 int App_FirewallSecurity();
@@ -112,6 +126,10 @@ int App_CloudVendorInfo();
 int App_CloudVendorRegion();
 int App_CloudVendorZone();
 int APP_RDSSubclientContentMap();
+int App_RMRecord();
+int App_RMFolder();
+int App_RMRecordProperty();
+int APP_LMCoreInfo();
 int APP_CassandraNodeProps();
 int APP_LiveBrowseRecoveryPoints();
 int APP_MaskingPolicy();
@@ -132,6 +150,9 @@ int App_ClientAccessControl();
 int APP_WemblaVSAExportProps();
 int APP_ClientGroupProp();
 int App_HTTPProxySettings();
+int CMDefinition();
+int CMCustodian();
+int CMDefinitionHistory();
 int UMDSProviders();
 int UMDSProviderProp();
 int UMUsers();
@@ -209,6 +230,11 @@ int JMCompliancePolicyQualifiedJobs();
 int JMAdminInfoMgmtStats();
 int JMVSAAppJobLink();
 int APP_MessageCacheConfig();
+int LMCurrentStatus();
+int LMUserSearch();
+int LMDashBoard();
+int LMDashSearchAssoc();
+int LMUploadInfo();
 int JMJobOperationNames();
 int JMJobStateNames();
 int JMJobStatusNames();
@@ -246,12 +272,23 @@ int MMConfigs();
 int MMConfigCategory();
 int MMLibraryHostInfo();
 int MMScmInfo();
+int VTAlerts();
 int MMDeletedAF();
 int MMInventoryParams();
 int MMCenteraInfo();
 int MMCenteraAccessNode();
 int MMTmpDriveConfig();
 int MMTmpSlotConfig();
+int VTLocation();
+int VTRuleSchema();
+int VTRule();
+int VTRuleToSchema();
+int VTPolicy();
+int VTPolicyToRule();
+int VTPolicyToCopy();
+int VTAction();
+int VTActionMedia();
+int VTHistory();
 int MMBarCodePatterns();
 int MMBarCodePatternConditions();
 int MMSpareGroupToPatterns();
@@ -261,20 +298,38 @@ int RKRClientToClient();
 int IdxPool();
 int IdxCache();
 int IdxAccessPath();
+int MMMediaExport();
+int MMLibraryVendorInfo();
+int MMDriveVendorInfo();
+int MMCopyMgrVendorInfo();
+int MMErrorTracker();
+int MMMountHistory();
+int VTIronMountainCustomerId();
+int MMDRUInfo();
+int MMDiskArrayVendorInfo();
 int IdxSIDBStore();
 int IdxSIDBSubStore();
 int IdxSIDBSubStoreStateHistory();
 int IdxSIDBRecoveryHistory();
 int IdxSIDBStorePruningLogs();
 int IdxSIDBSubStoreBackupInfo();
+int MMDiskPerfHistory();
 int IdxSIDBUsageHistory();
+int MMDiskPerformanceTest();
+int MMSubstoreToDiskPerf();
 int DlpGroupProp();
 int IdxSIDBResyncHistory();
 int DlpClientPass();
+int MMNDMPVendorList();
+int MMTmpCIAFilesToPruneFromCIAgedTbl();
+int MMDiskHWInfo();
+int MMTapetoTapeCopyInfo();
+int MMMountPathOnlineStatus();
 int MMMountPathToDDBMediaAgent();
 int MMRPStoreConfig();
 int BlrPair();
 int MMRPStoreProp();
+int APP_LMCoreReqInfo();
 int App_NotificationSubscription();
 int APP_SubclientToMountpathMapping();
 int App_CompanyEntities();
@@ -282,6 +337,18 @@ int APP_AppToDataPath();
 int App_RKUserServices();
 int App_RKUserAccounts();
 int RK_OAuthApplication();
+int APP_Reports();
+int APP_ReportsHistory();
+int APP_Translations();
+int APP_DataSet();
+int APP_DataSetHistory();
+int APP_DataSource();
+int APP_DataStatements();
+int APP_DataSetCollections();
+int APP_ReportPreferences();
+int APP_ReportTags();
+int APP_ReportActivity();
+int APP_ReportViews();
 int App_WebEditSession();
 int App_WebEditPendingFile();
 int App_ThirdPartyApp();
@@ -319,6 +386,19 @@ int App_DistributedStorage();
 int App_DistributedStorageProp();
 int App_ReplicationGroupAssociation();
 int App_MessageHandler();
+int APP_LMAlertInfo();
+int MMLibraryHistory();
+int MMSanSwitchProxy();
+int MMSanDataPathHistory();
+int MMMAStateHistory();
+int MMLibraryStateHistory();
+int MMDriveStateHistory();
+int MMMountPathStateHistory();
+int MMMediaStateHistory();
+int MMSCSIErrorsToTrack();
+int MMDriveUpdateTracker();
+int MMErrorAction();
+int MMLibraryStatsHistory();
 int QRDevice();
 int QRPhysicalVolume();
 int QRPhysicalDevice();
@@ -346,6 +426,7 @@ int MMMountPathToStorageDevice();
 int MMSDSStoragePool();
 int RKMDevicePathAnswers();
 int MMMountPathToDistributedStorage();
+int MMStorageValidationHistory();
 int JMBkpJobInfo();
 int JMRstJobInfo();
 int JMJobDataStats();
@@ -393,8 +474,15 @@ int ArchPipeConfig();
 int ArchPipelineFirewall();
 int ArchGroupToApp();
 int ArchCopyToApp();
+int ArchContentIndexingApp();
+int ArchContentIndexingRules();
+int ArchContentIndexingAF();
+int ArchContentIndexingAged();
+int ArchContentIndexingRestart();
 int ArchChunkSkipped();
 int MMEntityProp();
+int ArchContentIndexingAgedPruningLogs();
+int ArchContentIndexingSecondary();
 int ArchFileKorlinDrive();
 int ArchCopyToGlobalPolicy();
 int ArchEncKeyProvider();
@@ -435,6 +523,11 @@ int ArchChunkToCopyHistory();
 int ArchChunkToSyncDDBHistory();
 int ArchChunkToVerifyHistory();
 int ArchVSAAppAFLink();
+int ArchFLAIndexingAF();
+int ArchFLAIndexingRestart();
+int ArchFLAIndexingInfo();
+int ArchFLAIndexingAged();
+int MMTmpAFilesToPruneFromFlaAgedTbl();
 int ArchChunkToReplicate();
 int ArchJobStreamStatus();
 int ArchChunkToReplicateFirstFullOnStore();
@@ -449,6 +542,7 @@ int ArchChunkToRecoverDDB();
 int ArchChunkToRecoverDDBBatchDetails();
 int ArchChunkToRecoverDDBSegmentTable();
 int ArchChunkToRecoverDDBFailedChunks();
+int ArchFLAIndexingRunning();
 int ArchAppCopyAgingRule();
 int ArchAppCopyAgingRuleExtended();
 int ArchAddToBeCopiedAfilesBatchDetails();
@@ -520,7 +614,22 @@ int TM_CreateTaskRequest();
 int TM_JobSyntheticRequest();
 int TM_TaskHistory();
 int TM_SubTaskHistory();
+int CustomReports();
+int CustomAlarmProps();
+int CustomReports_DashBoard();
+int CustomReports_Widgets();
+int ZelConnections();
+int ZelReportSearch();
+int CustomAlarmTemplates();
+int RptActivityStat();
+int RptClientGroupQuotaUsage();
+int RptSLA();
+int RptSLAHistory();
+int RptSurveyLog();
+int RptTileCategories();
+int RptTiles();
 int RuxCMDMonikers();
+int CloudMonitoringService();
 int HXDBfragmentationInfo();
 int HXDBIndexMaintOps();
 int ANaction();
@@ -595,7 +704,41 @@ int NTDBDetectedAlert();
 int NTUserConfig();
 int NTUserGroupConfig();
 int NTAlertTokenToUrlConverter();
+int DM2DocCategory();
+int DM2Container();
+int DM2DocTags();
+int DM2DocTagsValues();
+int DM2DocStates();
+int DM2CompliancePolicy();
+int DM2CompliancePolicyAudit();
+int DM2RecordCenter();
+int DM2RecordCenterConnector();
+int DM2SearchServerCoreInfo();
+int DM2SearchServerHealthInfo();
+int DM2CaseInfo();
+int WARegisteredSite();
+int WAUrls();
+int WARegisteredSitePermission();
+int DM2Cloud();
+int DM2CloudRoleMaster();
+int DM2CloudCoreRole();
 int ZelEvents_Response();
+int SEConnectionProperty();
+int SECollectionInfo();
+int SEProperty();
+int SEDataSource();
+int SEDataSourceProperty();
+int SEDataSourceSchedule();
+int DM2SearchEngineCloudMapping();
+int SESearchView();
+int SEDataSourceType();
+int SEDataSourceTypePropertyMap();
+int DCSolrConfigInfo();
+int SearchMonikerInfo();
+int SETemplate();
+int SEDataSourceRoute();
+int SEIndexServerNodeStats();
+int SEIndexServerNodeStatsProp();
 int ArchGroupCopyCoreHistory();
 int ArchGroupCoreHistory();
 int JMMAPipeLineHistory();
@@ -616,6 +759,7 @@ int App_VMKeyPairs();
 int App_VMSecurityGroups();
 int App_VMInstanceTypes();
 int APP_VMToDataStores();
+int APP_VMVolumes();
 int App_SCGUserProperty();
 int App_SCGRule();
 int App_SCGEnumTypes();
@@ -662,6 +806,14 @@ int IdxCacheStats();
 int DeDupPerformanaceAnomaly();
 int IdxV2AppTypes();
 int MorvaneDatastoreProp();
+int MMResource();
+int MMResourceToJob();
+int RMLogger();
+int RMReservationRequest();
+int RMDataPathView();
+int RMJobControl();
+int RMReleaseRequest();
+int RMReservations();
 int BlrPairStats();
 }  // namespace ZelDBRevision
 
@@ -734,16 +886,26 @@ const Check kTables[] = {
     &ZelDBRevision::App_FirewallOptions,
     &ZelDBRevision::APP_NetworkThrottle,
     &ZelDBRevision::APP_NetworkThrottleOptions,
+    &ZelDBRevision::APP_EntityTokens,
     &ZelDBRevision::APP_RegistryStaticInfo,
     &ZelDBRevision::App_Client_SkipInstall,
     &ZelDBRevision::App_Sites,
+    &ZelDBRevision::APP_Template,
+    &ZelDBRevision::APP_TemplateColumn,
+    &ZelDBRevision::APP_MonitoringPolicy,
+    &ZelDBRevision::APP_MonitoringPolicyProp,
+    &ZelDBRevision::APP_MonitorTemplateAssoc,
     &ZelDBRevision::APP_MobilePolicy,
     &ZelDBRevision::APP_MobilePolicyProp,
+    &ZelDBRevision::APP_Criteria,
+    &ZelDBRevision::APP_MonitorAssocEntity,
+    &ZelDBRevision::APP_MonitorAlertAssoc,
     &ZelDBRevision::App_Tokens,
     &ZelDBRevision::APP_CredProps,
     &ZelDBRevision::APP_CredPropsAppAssoc,
     &ZelDBRevision::APP_Snmp,
     &ZelDBRevision::APP_JobErrorDecisionRule,
+    &ZelDBRevision::App_FileTypeAndExtensions,
     &ZelDBRevision::APP_RefCopyRefTime,
     &ZelDBRevision::APP_AdvanceKeyInfo,
     &ZelDBRevision::App_FWTrivialConfig,
@@ -757,6 +919,10 @@ const Check kTables[] = {
     &ZelDBRevision::App_KorlinDriveAssociation,
     &ZelDBRevision::App_ModelClientGroupAssociation,
     &ZelDBRevision::APP_BLAuthorizationCode,
+    &ZelDBRevision::App_CustomProperty,
+    &ZelDBRevision::App_CustomPropertyGroup,
+    &ZelDBRevision::App_CustomPropertyGroupAssoc,
+    &ZelDBRevision::App_SharedEntityInfo,
     &ZelDBRevision::APP_FirewallTopology,
     &ZelDBRevision::APP_FirewallTopologyAssoc,
     &ZelDBRevision::App_FirewallSecurity,
@@ -773,6 +939,10 @@ const Check kTables[] = {
     &ZelDBRevision::App_CloudVendorRegion,
     &ZelDBRevision::App_CloudVendorZone,
     &ZelDBRevision::APP_RDSSubclientContentMap,
+    &ZelDBRevision::App_RMRecord,
+    &ZelDBRevision::App_RMFolder,
+    &ZelDBRevision::App_RMRecordProperty,
+    &ZelDBRevision::APP_LMCoreInfo,
     &ZelDBRevision::APP_CassandraNodeProps,
     &ZelDBRevision::APP_LiveBrowseRecoveryPoints,
     &ZelDBRevision::APP_MaskingPolicy,
@@ -793,6 +963,9 @@ const Check kTables[] = {
     &ZelDBRevision::APP_WemblaVSAExportProps,
     &ZelDBRevision::APP_ClientGroupProp,
     &ZelDBRevision::App_HTTPProxySettings,
+    &ZelDBRevision::CMDefinition,
+    &ZelDBRevision::CMCustodian,
+    &ZelDBRevision::CMDefinitionHistory,
     &ZelDBRevision::UMDSProviders,
     &ZelDBRevision::UMDSProviderProp,
     &ZelDBRevision::UMUsers,
@@ -870,6 +1043,11 @@ const Check kTables[] = {
     &ZelDBRevision::JMAdminInfoMgmtStats,
     &ZelDBRevision::JMVSAAppJobLink,
     &ZelDBRevision::APP_MessageCacheConfig,
+    &ZelDBRevision::LMCurrentStatus,
+    &ZelDBRevision::LMUserSearch,
+    &ZelDBRevision::LMDashBoard,
+    &ZelDBRevision::LMDashSearchAssoc,
+    &ZelDBRevision::LMUploadInfo,
     &ZelDBRevision::JMJobOperationNames,
     &ZelDBRevision::JMJobStateNames,
     &ZelDBRevision::JMJobStatusNames,
@@ -907,12 +1085,23 @@ const Check kTables[] = {
     &ZelDBRevision::MMConfigCategory,
     &ZelDBRevision::MMLibraryHostInfo,
     &ZelDBRevision::MMScmInfo,
+    &ZelDBRevision::VTAlerts,
     &ZelDBRevision::MMDeletedAF,
     &ZelDBRevision::MMInventoryParams,
     &ZelDBRevision::MMCenteraInfo,
     &ZelDBRevision::MMCenteraAccessNode,
     &ZelDBRevision::MMTmpDriveConfig,
     &ZelDBRevision::MMTmpSlotConfig,
+    &ZelDBRevision::VTLocation,
+    &ZelDBRevision::VTRuleSchema,
+    &ZelDBRevision::VTRule,
+    &ZelDBRevision::VTRuleToSchema,
+    &ZelDBRevision::VTPolicy,
+    &ZelDBRevision::VTPolicyToRule,
+    &ZelDBRevision::VTPolicyToCopy,
+    &ZelDBRevision::VTAction,
+    &ZelDBRevision::VTActionMedia,
+    &ZelDBRevision::VTHistory,
     &ZelDBRevision::MMBarCodePatterns,
     &ZelDBRevision::MMBarCodePatternConditions,
     &ZelDBRevision::MMSpareGroupToPatterns,
@@ -922,20 +1111,38 @@ const Check kTables[] = {
     &ZelDBRevision::IdxPool,
     &ZelDBRevision::IdxCache,
     &ZelDBRevision::IdxAccessPath,
+    &ZelDBRevision::MMMediaExport,
+    &ZelDBRevision::MMLibraryVendorInfo,
+    &ZelDBRevision::MMDriveVendorInfo,
+    &ZelDBRevision::MMCopyMgrVendorInfo,
+    &ZelDBRevision::MMErrorTracker,
+    &ZelDBRevision::MMMountHistory,
+    &ZelDBRevision::VTIronMountainCustomerId,
+    &ZelDBRevision::MMDRUInfo,
+    &ZelDBRevision::MMDiskArrayVendorInfo,
     &ZelDBRevision::IdxSIDBStore,
     &ZelDBRevision::IdxSIDBSubStore,
     &ZelDBRevision::IdxSIDBSubStoreStateHistory,
     &ZelDBRevision::IdxSIDBRecoveryHistory,
     &ZelDBRevision::IdxSIDBStorePruningLogs,
     &ZelDBRevision::IdxSIDBSubStoreBackupInfo,
+    &ZelDBRevision::MMDiskPerfHistory,
     &ZelDBRevision::IdxSIDBUsageHistory,
+    &ZelDBRevision::MMDiskPerformanceTest,
+    &ZelDBRevision::MMSubstoreToDiskPerf,
     &ZelDBRevision::DlpGroupProp,
     &ZelDBRevision::IdxSIDBResyncHistory,
     &ZelDBRevision::DlpClientPass,
+    &ZelDBRevision::MMNDMPVendorList,
+    &ZelDBRevision::MMTmpCIAFilesToPruneFromCIAgedTbl,
+    &ZelDBRevision::MMDiskHWInfo,
+    &ZelDBRevision::MMTapetoTapeCopyInfo,
+    &ZelDBRevision::MMMountPathOnlineStatus,
     &ZelDBRevision::MMMountPathToDDBMediaAgent,
     &ZelDBRevision::MMRPStoreConfig,
     &ZelDBRevision::BlrPair,
     &ZelDBRevision::MMRPStoreProp,
+    &ZelDBRevision::APP_LMCoreReqInfo,
     &ZelDBRevision::App_NotificationSubscription,
     &ZelDBRevision::APP_SubclientToMountpathMapping,
     &ZelDBRevision::App_CompanyEntities,
@@ -943,6 +1150,18 @@ const Check kTables[] = {
     &ZelDBRevision::App_RKUserServices,
     &ZelDBRevision::App_RKUserAccounts,
     &ZelDBRevision::RK_OAuthApplication,
+    &ZelDBRevision::APP_Reports,
+    &ZelDBRevision::APP_ReportsHistory,
+    &ZelDBRevision::APP_Translations,
+    &ZelDBRevision::APP_DataSet,
+    &ZelDBRevision::APP_DataSetHistory,
+    &ZelDBRevision::APP_DataSource,
+    &ZelDBRevision::APP_DataStatements,
+    &ZelDBRevision::APP_DataSetCollections,
+    &ZelDBRevision::APP_ReportPreferences,
+    &ZelDBRevision::APP_ReportTags,
+    &ZelDBRevision::APP_ReportActivity,
+    &ZelDBRevision::APP_ReportViews,
     &ZelDBRevision::App_WebEditSession,
     &ZelDBRevision::App_WebEditPendingFile,
     &ZelDBRevision::App_ThirdPartyApp,
@@ -980,6 +1199,19 @@ const Check kTables[] = {
     &ZelDBRevision::App_DistributedStorageProp,
     &ZelDBRevision::App_ReplicationGroupAssociation,
     &ZelDBRevision::App_MessageHandler,
+    &ZelDBRevision::APP_LMAlertInfo,
+    &ZelDBRevision::MMLibraryHistory,
+    &ZelDBRevision::MMSanSwitchProxy,
+    &ZelDBRevision::MMSanDataPathHistory,
+    &ZelDBRevision::MMMAStateHistory,
+    &ZelDBRevision::MMLibraryStateHistory,
+    &ZelDBRevision::MMDriveStateHistory,
+    &ZelDBRevision::MMMountPathStateHistory,
+    &ZelDBRevision::MMMediaStateHistory,
+    &ZelDBRevision::MMSCSIErrorsToTrack,
+    &ZelDBRevision::MMDriveUpdateTracker,
+    &ZelDBRevision::MMErrorAction,
+    &ZelDBRevision::MMLibraryStatsHistory,
     &ZelDBRevision::QRDevice,
     &ZelDBRevision::QRPhysicalVolume,
     &ZelDBRevision::QRPhysicalDevice,
@@ -1007,6 +1239,7 @@ const Check kTables[] = {
     &ZelDBRevision::MMSDSStoragePool,
     &ZelDBRevision::RKMDevicePathAnswers,
     &ZelDBRevision::MMMountPathToDistributedStorage,
+    &ZelDBRevision::MMStorageValidationHistory,
     &ZelDBRevision::JMBkpJobInfo,
     &ZelDBRevision::JMRstJobInfo,
     &ZelDBRevision::JMJobDataStats,
@@ -1054,8 +1287,15 @@ const Check kTables[] = {
     &ZelDBRevision::ArchPipelineFirewall,
     &ZelDBRevision::ArchGroupToApp,
     &ZelDBRevision::ArchCopyToApp,
+    &ZelDBRevision::ArchContentIndexingApp,
+    &ZelDBRevision::ArchContentIndexingRules,
+    &ZelDBRevision::ArchContentIndexingAF,
+    &ZelDBRevision::ArchContentIndexingAged,
+    &ZelDBRevision::ArchContentIndexingRestart,
     &ZelDBRevision::ArchChunkSkipped,
     &ZelDBRevision::MMEntityProp,
+    &ZelDBRevision::ArchContentIndexingAgedPruningLogs,
+    &ZelDBRevision::ArchContentIndexingSecondary,
     &ZelDBRevision::ArchFileKorlinDrive,
     &ZelDBRevision::ArchCopyToGlobalPolicy,
     &ZelDBRevision::ArchEncKeyProvider,
@@ -1096,6 +1336,11 @@ const Check kTables[] = {
     &ZelDBRevision::ArchChunkToSyncDDBHistory,
     &ZelDBRevision::ArchChunkToVerifyHistory,
     &ZelDBRevision::ArchVSAAppAFLink,
+    &ZelDBRevision::ArchFLAIndexingAF,
+    &ZelDBRevision::ArchFLAIndexingRestart,
+    &ZelDBRevision::ArchFLAIndexingInfo,
+    &ZelDBRevision::ArchFLAIndexingAged,
+    &ZelDBRevision::MMTmpAFilesToPruneFromFlaAgedTbl,
     &ZelDBRevision::ArchChunkToReplicate,
     &ZelDBRevision::ArchJobStreamStatus,
     &ZelDBRevision::ArchChunkToReplicateFirstFullOnStore,
@@ -1110,6 +1355,7 @@ const Check kTables[] = {
     &ZelDBRevision::ArchChunkToRecoverDDBBatchDetails,
     &ZelDBRevision::ArchChunkToRecoverDDBSegmentTable,
     &ZelDBRevision::ArchChunkToRecoverDDBFailedChunks,
+    &ZelDBRevision::ArchFLAIndexingRunning,
     &ZelDBRevision::ArchAppCopyAgingRule,
     &ZelDBRevision::ArchAppCopyAgingRuleExtended,
     &ZelDBRevision::ArchAddToBeCopiedAfilesBatchDetails,
@@ -1181,7 +1427,22 @@ const Check kTables[] = {
     &ZelDBRevision::TM_JobSyntheticRequest,
     &ZelDBRevision::TM_TaskHistory,
     &ZelDBRevision::TM_SubTaskHistory,
+    &ZelDBRevision::CustomReports,
+    &ZelDBRevision::CustomAlarmProps,
+    &ZelDBRevision::CustomReports_DashBoard,
+    &ZelDBRevision::CustomReports_Widgets,
+    &ZelDBRevision::ZelConnections,
+    &ZelDBRevision::ZelReportSearch,
+    &ZelDBRevision::CustomAlarmTemplates,
+    &ZelDBRevision::RptActivityStat,
+    &ZelDBRevision::RptClientGroupQuotaUsage,
+    &ZelDBRevision::RptSLA,
+    &ZelDBRevision::RptSLAHistory,
+    &ZelDBRevision::RptSurveyLog,
+    &ZelDBRevision::RptTileCategories,
+    &ZelDBRevision::RptTiles,
     &ZelDBRevision::RuxCMDMonikers,
+    &ZelDBRevision::CloudMonitoringService,
     &ZelDBRevision::HXDBfragmentationInfo,
     &ZelDBRevision::HXDBIndexMaintOps,
     &ZelDBRevision::ANaction,
@@ -1256,7 +1517,41 @@ const Check kTables[] = {
     &ZelDBRevision::NTUserConfig,
     &ZelDBRevision::NTUserGroupConfig,
     &ZelDBRevision::NTAlertTokenToUrlConverter,
+    &ZelDBRevision::DM2DocCategory,
+    &ZelDBRevision::DM2Container,
+    &ZelDBRevision::DM2DocTags,
+    &ZelDBRevision::DM2DocTagsValues,
+    &ZelDBRevision::DM2DocStates,
+    &ZelDBRevision::DM2CompliancePolicy,
+    &ZelDBRevision::DM2CompliancePolicyAudit,
+    &ZelDBRevision::DM2RecordCenter,
+    &ZelDBRevision::DM2RecordCenterConnector,
+    &ZelDBRevision::DM2SearchServerCoreInfo,
+    &ZelDBRevision::DM2SearchServerHealthInfo,
+    &ZelDBRevision::DM2CaseInfo,
+    &ZelDBRevision::WARegisteredSite,
+    &ZelDBRevision::WAUrls,
+    &ZelDBRevision::WARegisteredSitePermission,
+    &ZelDBRevision::DM2Cloud,
+    &ZelDBRevision::DM2CloudRoleMaster,
+    &ZelDBRevision::DM2CloudCoreRole,
     &ZelDBRevision::ZelEvents_Response,
+    &ZelDBRevision::SEConnectionProperty,
+    &ZelDBRevision::SECollectionInfo,
+    &ZelDBRevision::SEProperty,
+    &ZelDBRevision::SEDataSource,
+    &ZelDBRevision::SEDataSourceProperty,
+    &ZelDBRevision::SEDataSourceSchedule,
+    &ZelDBRevision::DM2SearchEngineCloudMapping,
+    &ZelDBRevision::SESearchView,
+    &ZelDBRevision::SEDataSourceType,
+    &ZelDBRevision::SEDataSourceTypePropertyMap,
+    &ZelDBRevision::DCSolrConfigInfo,
+    &ZelDBRevision::SearchMonikerInfo,
+    &ZelDBRevision::SETemplate,
+    &ZelDBRevision::SEDataSourceRoute,
+    &ZelDBRevision::SEIndexServerNodeStats,
+    &ZelDBRevision::SEIndexServerNodeStatsProp,
     &ZelDBRevision::ArchGroupCopyCoreHistory,
     &ZelDBRevision::ArchGroupCoreHistory,
     &ZelDBRevision::JMMAPipeLineHistory,
@@ -1277,6 +1572,7 @@ const Check kTables[] = {
     &ZelDBRevision::App_VMSecurityGroups,
     &ZelDBRevision::App_VMInstanceTypes,
     &ZelDBRevision::APP_VMToDataStores,
+    &ZelDBRevision::APP_VMVolumes,
     &ZelDBRevision::App_SCGUserProperty,
     &ZelDBRevision::App_SCGRule,
     &ZelDBRevision::App_SCGEnumTypes,
@@ -1323,6 +1619,14 @@ const Check kTables[] = {
     &ZelDBRevision::DeDupPerformanaceAnomaly,
     &ZelDBRevision::IdxV2AppTypes,
     &ZelDBRevision::MorvaneDatastoreProp,
+    &ZelDBRevision::MMResource,
+    &ZelDBRevision::MMResourceToJob,
+    &ZelDBRevision::RMLogger,
+    &ZelDBRevision::RMReservationRequest,
+    &ZelDBRevision::RMDataPathView,
+    &ZelDBRevision::RMJobControl,
+    &ZelDBRevision::RMReleaseRequest,
+    &ZelDBRevision::RMReservations,
     &ZelDBRevision::BlrPairStats,
 };
 

@@ -1,4 +1,4 @@
-// Generated from schema/ (subsystems 20 to 33) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 20 to 31) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // Compiler-given sizes and offsets of generated tables, for the catalogue test.
 
@@ -72,6 +72,54 @@
 #include "Db/Tbl/APP_EmailConfigPolicyAssoc"
 #include "Db/Tbl/APP_EmailConfigPolicies"
 #include "Db/Tbl/APP_EmailRoridezOdeviMailBoxProperties"
+#include "Db/Tbl/VTLocation"
+#include "Db/Tbl/VTRuleSchema"
+#include "Db/Tbl/VTRule"
+#include "Db/Tbl/VTRuleToSchema"
+#include "Db/Tbl/VTPolicy"
+#include "Db/Tbl/VTPolicyToRule"
+#include "Db/Tbl/VTPolicyToCopy"
+#include "Db/Tbl/VTIronMountainCustomerId"
+#include "Db/Tbl/VTAlerts"
+#include "Db/Tbl/VTAction"
+#include "Db/Tbl/VTActionMedia"
+#include "Db/Tbl/VTHistory"
+#include "Db/Tbl/MMMediaExport"
+#include "Db/Tbl/MMLibraryVendorInfo"
+#include "Db/Tbl/MMDriveVendorInfo"
+#include "Db/Tbl/MMCopyMgrVendorInfo"
+#include "Db/Tbl/MMDiskArrayVendorInfo"
+#include "Db/Tbl/MMNDMPVendorList"
+#include "Db/Tbl/MMDRUInfo"
+#include "Db/Tbl/MMSanSwitchProxy"
+#include "Db/Tbl/MMSanDataPathHistory"
+#include "Db/Tbl/MMErrorTracker"
+#include "Db/Tbl/MMMountHistory"
+#include "Db/Tbl/MMTapetoTapeCopyInfo"
+#include "Db/Tbl/MMSCSIErrorsToTrack"
+#include "Db/Tbl/MMDriveUpdateTracker"
+#include "Db/Tbl/MMErrorAction"
+#include "Db/Tbl/MMLibraryHistory"
+#include "Db/Tbl/MMMAStateHistory"
+#include "Db/Tbl/MMLibraryStateHistory"
+#include "Db/Tbl/MMDriveStateHistory"
+#include "Db/Tbl/MMMountPathStateHistory"
+#include "Db/Tbl/MMMediaStateHistory"
+#include "Db/Tbl/MMLibraryStatsHistory"
+#include "Db/Tbl/MMDiskPerfHistory"
+#include "Db/Tbl/MMDiskPerformanceTest"
+#include "Db/Tbl/MMSubstoreToDiskPerf"
+#include "Db/Tbl/MMStorageValidationHistory"
+#include "Db/Tbl/MMDiskHWInfo"
+#include "Db/Tbl/MMMountPathOnlineStatus"
+#include "Db/Tbl/MMResource"
+#include "Db/Tbl/MMResourceToJob"
+#include "Db/Tbl/RMReservations"
+#include "Db/Tbl/RMReservationRequest"
+#include "Db/Tbl/RMJobControl"
+#include "Db/Tbl/RMReleaseRequest"
+#include "Db/Tbl/RMLogger"
+#include "Db/Tbl/RMDataPathView"
 #include "Db/Tbl/QRJobVolumeHistory"
 #include "Db/Tbl/QRDevice"
 #include "Db/Tbl/QRPhysicalVolume"
@@ -94,47 +142,6 @@
 #include "Db/Tbl/QRFLRSnapPair"
 #include "Db/Tbl/QRFLRSnapMountPoint"
 #include "Db/Tbl/QRFLRSnapNetworkShare"
-#include "Db/Tbl/MMRPStoreConfig"
-#include "Db/Tbl/BlrPair"
-#include "Db/Tbl/MMRPStoreProp"
-#include "Db/Tbl/APP_VSAReplication"
-#include "Db/Tbl/APP_VSAReplicationProp"
-#include "Db/Tbl/APP_LiveSyncReplication"
-#include "Db/Tbl/BlrDisk"
-#include "Db/Tbl/BlrPairProperties"
-#include "Db/Tbl/BlrBootVM"
-#include "Db/Tbl/BlrBootDisk"
-#include "Db/Tbl/BlrParentAppMap"
-#include "Db/Tbl/SRFiler"
-#include "Db/Tbl/SRInfo"
-#include "Db/Tbl/SRProperties"
-#include "Db/Tbl/BlrPairStats"
-#include "Db/Tbl/APP_VMProp"
-#include "Db/Tbl/APP_VMBackupSet"
-#include "Db/Tbl/App_VirtualAppJobStats"
-#include "Db/Tbl/App_VirtualApp"
-#include "Db/Tbl/App_VirtualAppProp"
-#include "Db/Tbl/App_VirtualLab"
-#include "Db/Tbl/App_VirtualLabProp"
-#include "Db/Tbl/APP_Container"
-#include "Db/Tbl/APP_ContainerProp"
-#include "Db/Tbl/App_CloudSnapshot"
-#include "Db/Tbl/App_ReplicationGroup"
-#include "Db/Tbl/App_ReplicationGroupProp"
-#include "Db/Tbl/App_ReplicationGroupAssociation"
-#include "Db/Tbl/APP_VMDataCenter"
-#include "Db/Tbl/APP_VMHost"
-#include "Db/Tbl/APP_VM"
-#include "Db/Tbl/APP_VMDataCenterMap"
-#include "Db/Tbl/APP_VMDataStore"
-#include "Db/Tbl/VMHostToDataStores"
-#include "Db/Tbl/App_VmSnapShot"
-#include "Db/Tbl/App_VmAllocationPolicy"
-#include "Db/Tbl/App_VMAllocationPolicyProp"
-#include "Db/Tbl/App_VMKeyPairs"
-#include "Db/Tbl/App_VMSecurityGroups"
-#include "Db/Tbl/App_VMInstanceTypes"
-#include "Db/Tbl/APP_VMToDataStores"
 
 // The bindings are not standard-layout; their single base makes offsetof well defined.
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
@@ -209,6 +216,54 @@ static const TableProbes probes{{
     ZELDB_PROBE(APP_EmailConfigPolicyAssoc, 520, ({offsetof(APP_EmailConfigPolicyAssoc_t, assocId), offsetof(APP_EmailConfigPolicyAssoc_t, userGuid), offsetof(APP_EmailConfigPolicyAssoc_t, displayName), offsetof(APP_EmailConfigPolicyAssoc_t, aliasName), offsetof(APP_EmailConfigPolicyAssoc_t, smtpAdrress), offsetof(APP_EmailConfigPolicyAssoc_t, databaseName), offsetof(APP_EmailConfigPolicyAssoc_t, exchangeServer), offsetof(APP_EmailConfigPolicyAssoc_t, discoverByType), offsetof(APP_EmailConfigPolicyAssoc_t, isAutoDiscovered), offsetof(APP_EmailConfigPolicyAssoc_t, mailBoxType), offsetof(APP_EmailConfigPolicyAssoc_t, clientId), offsetof(APP_EmailConfigPolicyAssoc_t, backupsetId), offsetof(APP_EmailConfigPolicyAssoc_t, subClientId), offsetof(APP_EmailConfigPolicyAssoc_t, adGroupName), offsetof(APP_EmailConfigPolicyAssoc_t, autoDiscover), offsetof(APP_EmailConfigPolicyAssoc_t, ownerId), offsetof(APP_EmailConfigPolicyAssoc_t, created), offsetof(APP_EmailConfigPolicyAssoc_t, modified), offsetof(APP_EmailConfigPolicyAssoc_t, flags), offsetof(APP_EmailConfigPolicyAssoc_t, status), offsetof(APP_EmailConfigPolicyAssoc_t, deleted), offsetof(APP_EmailConfigPolicyAssoc_t, coreId), offsetof(APP_EmailConfigPolicyAssoc_t, password), offsetof(APP_EmailConfigPolicyAssoc_t, mailBoxSize), offsetof(APP_EmailConfigPolicyAssoc_t, description), offsetof(APP_EmailConfigPolicyAssoc_t, planId), offsetof(APP_EmailConfigPolicyAssoc_t, objectGuid), offsetof(APP_EmailConfigPolicyAssoc_t, azureGuid), offsetof(APP_EmailConfigPolicyAssoc_t, immutableId), offsetof(APP_EmailConfigPolicyAssoc_t, exchangeVersion), offsetof(APP_EmailConfigPolicyAssoc_t, discoveryVersion), offsetof(APP_EmailConfigPolicyAssoc_t, msExchRecipientTypeDetails), offsetof(APP_EmailConfigPolicyAssoc_t, backupReferenceTime), offsetof(APP_EmailConfigPolicyAssoc_t, numberOfEmails), offsetof(APP_EmailConfigPolicyAssoc_t, idxCollectionTime)})),
     ZELDB_PROBE(APP_EmailConfigPolicies, 522, ({offsetof(APP_EmailConfigPolicies_t, assocId), offsetof(APP_EmailConfigPolicies_t, componentNameId), offsetof(APP_EmailConfigPolicies_t, policyType), offsetof(APP_EmailConfigPolicies_t, policyId), offsetof(APP_EmailConfigPolicies_t, created), offsetof(APP_EmailConfigPolicies_t, modified), offsetof(APP_EmailConfigPolicies_t, rkpId)})),
     ZELDB_PROBE(APP_EmailRoridezOdeviMailBoxProperties, 542, ({offsetof(APP_EmailRoridezOdeviMailBoxProperties_t, id), offsetof(APP_EmailRoridezOdeviMailBoxProperties_t, componentNameId), offsetof(APP_EmailRoridezOdeviMailBoxProperties_t, attrName), offsetof(APP_EmailRoridezOdeviMailBoxProperties_t, attrType), offsetof(APP_EmailRoridezOdeviMailBoxProperties_t, attrVal), offsetof(APP_EmailRoridezOdeviMailBoxProperties_t, created), offsetof(APP_EmailRoridezOdeviMailBoxProperties_t, modified)})),
+    ZELDB_PROBE(VTLocation, 300, ({offsetof(VTLocation_t, LocationId), offsetof(VTLocation_t, Type), offsetof(VTLocation_t, Value)})),
+    ZELDB_PROBE(VTRuleSchema, 301, ({offsetof(VTRuleSchema_t, SchemaId), offsetof(VTRuleSchema_t, Type), offsetof(VTRuleSchema_t, Descript)})),
+    ZELDB_PROBE(VTRule, 302, ({offsetof(VTRule_t, RuleId), offsetof(VTRule_t, RuleName), offsetof(VTRule_t, Flag)})),
+    ZELDB_PROBE(VTRuleToSchema, 303, ({offsetof(VTRuleToSchema_t, RuleId), offsetof(VTRuleToSchema_t, SchemaId), offsetof(VTRuleToSchema_t, Param), offsetof(VTRuleToSchema_t, Flag)})),
+    ZELDB_PROBE(VTPolicy, 304, ({offsetof(VTPolicy_t, PolicyId), offsetof(VTPolicy_t, PolicyName), offsetof(VTPolicy_t, Flag), offsetof(VTPolicy_t, DestinationId), offsetof(VTPolicy_t, InTransitId), offsetof(VTPolicy_t, Descript), offsetof(VTPolicy_t, OfflineReason), offsetof(VTPolicy_t, ContainerId), offsetof(VTPolicy_t, ContainerPattern), offsetof(VTPolicy_t, ContainerPatternNumber), offsetof(VTPolicy_t, ContainerCapacity), offsetof(VTPolicy_t, DelayTimeInMinutes), offsetof(VTPolicy_t, QuitTimeInMinutes)}), ZELDB_PROBE_MEMBER(VTPolicy, m_uColumnReserve_PolicyName), ZELDB_PROBE_MEMBER(VTPolicy, m_uColumnReserve_ContainerPattern)),
+    ZELDB_PROBE(VTPolicyToRule, 305, ({offsetof(VTPolicyToRule_t, PolicyId), offsetof(VTPolicyToRule_t, RuleId)})),
+    ZELDB_PROBE(VTPolicyToCopy, 306, ({offsetof(VTPolicyToCopy_t, PolicyId), offsetof(VTPolicyToCopy_t, ArchGroupId), offsetof(VTPolicyToCopy_t, CopyId)})),
+    ZELDB_PROBE(VTIronMountainCustomerId, 325, ({offsetof(VTIronMountainCustomerId_t, CustomerId), offsetof(VTIronMountainCustomerId_t, IronMountainCustId), offsetof(VTIronMountainCustomerId_t, Descript)})),
+    ZELDB_PROBE(VTAlerts, 293, ({offsetof(VTAlerts_t, AlertAction), offsetof(VTAlerts_t, Initiator), offsetof(VTAlerts_t, ActionId), offsetof(VTAlerts_t, MediaId), offsetof(VTAlerts_t, SourceId), offsetof(VTAlerts_t, InTransitId), offsetof(VTAlerts_t, DestinationId)})),
+    ZELDB_PROBE(VTAction, 307, ({offsetof(VTAction_t, ActionId), offsetof(VTAction_t, PolicyId), offsetof(VTAction_t, JobId_h), offsetof(VTAction_t, JobId_l), offsetof(VTAction_t, JobType), offsetof(VTAction_t, UserId), offsetof(VTAction_t, Flag), offsetof(VTAction_t, InTransitId), offsetof(VTAction_t, SourceId), offsetof(VTAction_t, DestinationId), offsetof(VTAction_t, StartTime), offsetof(VTAction_t, ContainerId), offsetof(VTAction_t, ActionType), offsetof(VTAction_t, ActionState), offsetof(VTAction_t, ActionQuitTime), offsetof(VTAction_t, SpareGroupId), offsetof(VTAction_t, RecallExpireTime), offsetof(VTAction_t, RecallReason), offsetof(VTAction_t, ContainerPattern), offsetof(VTAction_t, ContainerCapacity), offsetof(VTAction_t, ActionStartTime)}), ZELDB_PROBE_MEMBER(VTAction, m_uColumnReserve_RecallReason), ZELDB_PROBE_MEMBER(VTAction, m_uColumnReserve_ContainerPattern)),
+    ZELDB_PROBE(VTActionMedia, 308, ({offsetof(VTActionMedia_t, ActionId), offsetof(VTActionMedia_t, MediaId), offsetof(VTActionMedia_t, State), offsetof(VTActionMedia_t, Flag), offsetof(VTActionMedia_t, Operation), offsetof(VTActionMedia_t, OperationState), offsetof(VTActionMedia_t, CurrentId), offsetof(VTActionMedia_t, TimeStamp), offsetof(VTActionMedia_t, ExportError), offsetof(VTActionMedia_t, DueBackTime)})),
+    ZELDB_PROBE(VTHistory, 309, ({offsetof(VTHistory_t, HistoryId), offsetof(VTHistory_t, ActionId), offsetof(VTHistory_t, PolicyId), offsetof(VTHistory_t, PolicyName), offsetof(VTHistory_t, JobId_h), offsetof(VTHistory_t, JobId_l), offsetof(VTHistory_t, JobType), offsetof(VTHistory_t, UserId), offsetof(VTHistory_t, UserName), offsetof(VTHistory_t, MediaId), offsetof(VTHistory_t, BarCode), offsetof(VTHistory_t, SourceId), offsetof(VTHistory_t, DestinationId), offsetof(VTHistory_t, State), offsetof(VTHistory_t, StartTime), offsetof(VTHistory_t, EndTime), offsetof(VTHistory_t, SourceLocation), offsetof(VTHistory_t, DestinationLocation), offsetof(VTHistory_t, InTransitId), offsetof(VTHistory_t, InTransitLocation), offsetof(VTHistory_t, ExportError), offsetof(VTHistory_t, DueBackTime), offsetof(VTHistory_t, ActionType)}), ZELDB_PROBE_MEMBER(VTHistory, m_uColumnReserve_PolicyName), ZELDB_PROBE_MEMBER(VTHistory, m_uColumnReserve_SourceLocation), ZELDB_PROBE_MEMBER(VTHistory, m_uColumnReserve_DestinationLocation), ZELDB_PROBE_MEMBER(VTHistory, m_uColumnReserve_InTransitLocation)),
+    ZELDB_PROBE(MMMediaExport, 319, ({offsetof(MMMediaExport_t, MmRequestId), offsetof(MMMediaExport_t, MediaId), offsetof(MMMediaExport_t, BarCode), offsetof(MMMediaExport_t, SourceSlotName), offsetof(MMMediaExport_t, SourceElementAddress), offsetof(MMMediaExport_t, DestinationSlotName), offsetof(MMMediaExport_t, DestinationElementAddress), offsetof(MMMediaExport_t, ExportPhase), offsetof(MMMediaExport_t, ExportError), offsetof(MMMediaExport_t, LibraryControllerId), offsetof(MMMediaExport_t, ClientId), offsetof(MMMediaExport_t, RequestTime), offsetof(MMMediaExport_t, ExportLocation), offsetof(MMMediaExport_t, VTActionId), offsetof(MMMediaExport_t, Flags), offsetof(MMMediaExport_t, LastUpdateTime)}), ZELDB_PROBE_MEMBER(MMMediaExport, m_uColumnReserve_ExportLocation)),
+    ZELDB_PROBE(MMLibraryVendorInfo, 320, ({offsetof(MMLibraryVendorInfo_t, Vendor), offsetof(MMLibraryVendorInfo_t, Model), offsetof(MMLibraryVendorInfo_t, ConfigString)})),
+    ZELDB_PROBE(MMDriveVendorInfo, 321, ({offsetof(MMDriveVendorInfo_t, Vendor), offsetof(MMDriveVendorInfo_t, Model), offsetof(MMDriveVendorInfo_t, DriveTypeId)})),
+    ZELDB_PROBE(MMCopyMgrVendorInfo, 322, ({offsetof(MMCopyMgrVendorInfo_t, Vendor), offsetof(MMCopyMgrVendorInfo_t, Model), offsetof(MMCopyMgrVendorInfo_t, Type)})),
+    ZELDB_PROBE(MMDiskArrayVendorInfo, 327, ({offsetof(MMDiskArrayVendorInfo_t, Vendor), offsetof(MMDiskArrayVendorInfo_t, Model), offsetof(MMDiskArrayVendorInfo_t, VDSProviderName), offsetof(MMDiskArrayVendorInfo_t, DefaultVolumeSizeGB), offsetof(MMDiskArrayVendorInfo_t, RaidType), offsetof(MMDiskArrayVendorInfo_t, ClustersizeKB), offsetof(MMDiskArrayVendorInfo_t, Type), offsetof(MMDiskArrayVendorInfo_t, ConfigString)})),
+    ZELDB_PROBE(MMNDMPVendorList, 376, ({offsetof(MMNDMPVendorList_t, MMNDMPVendorListId), offsetof(MMNDMPVendorList_t, HostOsType), offsetof(MMNDMPVendorList_t, HostVersion), offsetof(MMNDMPVendorList_t, ServerVendor), offsetof(MMNDMPVendorList_t, ServerProduct), offsetof(MMNDMPVendorList_t, ServerRevision), offsetof(MMNDMPVendorList_t, Priority), offsetof(MMNDMPVendorList_t, OsType), offsetof(MMNDMPVendorList_t, Capabilities), offsetof(MMNDMPVendorList_t, GUIVendorName), offsetof(MMNDMPVendorList_t, FirmwareRevision)}), ZELDB_PROBE_MEMBER(MMNDMPVendorList, m_uColumnReserve_HostOsType), ZELDB_PROBE_MEMBER(MMNDMPVendorList, m_uColumnReserve_HostVersion), ZELDB_PROBE_MEMBER(MMNDMPVendorList, m_uColumnReserve_ServerVendor), ZELDB_PROBE_MEMBER(MMNDMPVendorList, m_uColumnReserve_ServerProduct), ZELDB_PROBE_MEMBER(MMNDMPVendorList, m_uColumnReserve_ServerRevision), ZELDB_PROBE_MEMBER(MMNDMPVendorList, m_uColumnReserve_GUIVendorName)),
+    ZELDB_PROBE(MMDRUInfo, 326, ({offsetof(MMDRUInfo_t, DRUId), offsetof(MMDRUInfo_t, DRUHostName), offsetof(MMDRUInfo_t, DRUUserName), offsetof(MMDRUInfo_t, DRUPassword), offsetof(MMDRUInfo_t, DRUPortNumber), offsetof(MMDRUInfo_t, DRUAttributes)})),
+    ZELDB_PROBE(MMSanSwitchProxy, 552, ({offsetof(MMSanSwitchProxy_t, SwitchId), offsetof(MMSanSwitchProxy_t, SwitchAlias), offsetof(MMSanSwitchProxy_t, SwitchIP), offsetof(MMSanSwitchProxy_t, SwitchLogin), offsetof(MMSanSwitchProxy_t, SwitchPassword)})),
+    ZELDB_PROBE(MMSanDataPathHistory, 553, ({offsetof(MMSanDataPathHistory_t, ClientId), offsetof(MMSanDataPathHistory_t, SanDataPath), offsetof(MMSanDataPathHistory_t, IsValid), offsetof(MMSanDataPathHistory_t, LastAccessTime), offsetof(MMSanDataPathHistory_t, CreationTime)})),
+    ZELDB_PROBE(MMErrorTracker, 323, ({offsetof(MMErrorTracker_t, ErrorTrackerId), offsetof(MMErrorTracker_t, MediaId), offsetof(MMErrorTracker_t, MediaSideId), offsetof(MMErrorTracker_t, DriveId), offsetof(MMErrorTracker_t, LibraryId), offsetof(MMErrorTracker_t, ClientId), offsetof(MMErrorTracker_t, ErrorTime), offsetof(MMErrorTracker_t, ErrorCode), offsetof(MMErrorTracker_t, ErrorCodeEventId)})),
+    ZELDB_PROBE(MMMountHistory, 324, ({offsetof(MMMountHistory_t, MountHistoryId), offsetof(MMMountHistory_t, MediaId), offsetof(MMMountHistory_t, MediaSideId), offsetof(MMMountHistory_t, DriveId), offsetof(MMMountHistory_t, LibraryId), offsetof(MMMountHistory_t, ClientId), offsetof(MMMountHistory_t, MountFinishTime), offsetof(MMMountHistory_t, TimeTaken), offsetof(MMMountHistory_t, MountType), offsetof(MMMountHistory_t, JobId)})),
+    ZELDB_PROBE(MMTapetoTapeCopyInfo, 382, ({offsetof(MMTapetoTapeCopyInfo_t, TapeCopyId), offsetof(MMTapetoTapeCopyInfo_t, JobId), offsetof(MMTapetoTapeCopyInfo_t, SourceMediaId), offsetof(MMTapetoTapeCopyInfo_t, TargetMediaId), offsetof(MMTapetoTapeCopyInfo_t, StartFM), offsetof(MMTapetoTapeCopyInfo_t, EndFM), offsetof(MMTapetoTapeCopyInfo_t, CopyJobStatus), offsetof(MMTapetoTapeCopyInfo_t, ReadDriveAccessPath), offsetof(MMTapetoTapeCopyInfo_t, WriteDriveAccessPath), offsetof(MMTapetoTapeCopyInfo_t, SourceLibraryId), offsetof(MMTapetoTapeCopyInfo_t, SourceMediaAgentId), offsetof(MMTapetoTapeCopyInfo_t, TargetLibraryId), offsetof(MMTapetoTapeCopyInfo_t, TargetMediaAgentId), offsetof(MMTapetoTapeCopyInfo_t, DataToCopyMB), offsetof(MMTapetoTapeCopyInfo_t, DataCopiedMB), offsetof(MMTapetoTapeCopyInfo_t, CurrentTransferSpeed), offsetof(MMTapetoTapeCopyInfo_t, LastUpdateTime), offsetof(MMTapetoTapeCopyInfo_t, Flags)})),
+    ZELDB_PROBE(MMSCSIErrorsToTrack, 559, ({offsetof(MMSCSIErrorsToTrack_t, MMErrorCode), offsetof(MMSCSIErrorsToTrack_t, MMErrorString), offsetof(MMSCSIErrorsToTrack_t, MarkDriveDisabled)})),
+    ZELDB_PROBE(MMDriveUpdateTracker, 560, ({offsetof(MMDriveUpdateTracker_t, driveid), offsetof(MMDriveUpdateTracker_t, drivenumberKept), offsetof(MMDriveUpdateTracker_t, drivenumberAttempted), offsetof(MMDriveUpdateTracker_t, updated_time)})),
+    ZELDB_PROBE(MMErrorAction, 561, ({offsetof(MMErrorAction_t, Driveid), offsetof(MMErrorAction_t, MediaId), offsetof(MMErrorAction_t, ErrorCode), offsetof(MMErrorAction_t, TimeOccurred), offsetof(MMErrorAction_t, ErrorTrackerId), offsetof(MMErrorAction_t, ActionTaken)})),
+    ZELDB_PROBE(MMLibraryHistory, 551, ({offsetof(MMLibraryHistory_t, LibraryId), offsetof(MMLibraryHistory_t, HistoryType), offsetof(MMLibraryHistory_t, TimeStart), offsetof(MMLibraryHistory_t, NumberOfSoftErrors), offsetof(MMLibraryHistory_t, NumberOfHardErrors), offsetof(MMLibraryHistory_t, NumberOfMediaUsed), offsetof(MMLibraryHistory_t, NumberOfMediaFreed), offsetof(MMLibraryHistory_t, DataWritten), offsetof(MMLibraryHistory_t, DataRead), offsetof(MMLibraryHistory_t, NumberOfBackups), offsetof(MMLibraryHistory_t, NumberOfRestores), offsetof(MMLibraryHistory_t, CapacityFreedMB), offsetof(MMLibraryHistory_t, Modified), offsetof(MMLibraryHistory_t, Version)})),
+    ZELDB_PROBE(MMMAStateHistory, 554, ({offsetof(MMMAStateHistory_t, ClientId), offsetof(MMMAStateHistory_t, State), offsetof(MMMAStateHistory_t, StateChangeTime), offsetof(MMMAStateHistory_t, Reason)})),
+    ZELDB_PROBE(MMLibraryStateHistory, 555, ({offsetof(MMLibraryStateHistory_t, LibraryId), offsetof(MMLibraryStateHistory_t, ClientId), offsetof(MMLibraryStateHistory_t, State), offsetof(MMLibraryStateHistory_t, StateChangeTime), offsetof(MMLibraryStateHistory_t, Reason)})),
+    ZELDB_PROBE(MMDriveStateHistory, 556, ({offsetof(MMDriveStateHistory_t, DriveId), offsetof(MMDriveStateHistory_t, ClientId), offsetof(MMDriveStateHistory_t, State), offsetof(MMDriveStateHistory_t, StateChangeTime), offsetof(MMDriveStateHistory_t, Reason)})),
+    ZELDB_PROBE(MMMountPathStateHistory, 557, ({offsetof(MMMountPathStateHistory_t, MediaId), offsetof(MMMountPathStateHistory_t, ClientId), offsetof(MMMountPathStateHistory_t, MountPathId), offsetof(MMMountPathStateHistory_t, State), offsetof(MMMountPathStateHistory_t, StateChangeTime), offsetof(MMMountPathStateHistory_t, Reason)})),
+    ZELDB_PROBE(MMMediaStateHistory, 558, ({offsetof(MMMediaStateHistory_t, MediaId), offsetof(MMMediaStateHistory_t, VolumeId), offsetof(MMMediaStateHistory_t, BarCode), offsetof(MMMediaStateHistory_t, UniqueId), offsetof(MMMediaStateHistory_t, CopyId), offsetof(MMMediaStateHistory_t, LastWriteLibrary), offsetof(MMMediaStateHistory_t, MediaState), offsetof(MMMediaStateHistory_t, VolumeState), offsetof(MMMediaStateHistory_t, StateChangeTime), offsetof(MMMediaStateHistory_t, Reason), offsetof(MMMediaStateHistory_t, JobId)})),
+    ZELDB_PROBE(MMLibraryStatsHistory, 562, ({offsetof(MMLibraryStatsHistory_t, LibraryId), offsetof(MMLibraryStatsHistory_t, NumOfDrives), offsetof(MMLibraryStatsHistory_t, NumOfDrivesOffline), offsetof(MMLibraryStatsHistory_t, NumOfMedia), offsetof(MMLibraryStatsHistory_t, NumOfActiveMedia), offsetof(MMLibraryStatsHistory_t, NumOfFullMedia), offsetof(MMLibraryStatsHistory_t, NumOfAppendableMedia), offsetof(MMLibraryStatsHistory_t, NumOfIdleMedia), offsetof(MMLibraryStatsHistory_t, NumOfReadOnlyMedia), offsetof(MMLibraryStatsHistory_t, NumOfBadMedia), offsetof(MMLibraryStatsHistory_t, NumOfSpareMedia), offsetof(MMLibraryStatsHistory_t, NumOfCleaningMedia), offsetof(MMLibraryStatsHistory_t, NumOfExpiredMedia), offsetof(MMLibraryStatsHistory_t, NumOfForeignMedia), offsetof(MMLibraryStatsHistory_t, NumOfSavedMedia), offsetof(MMLibraryStatsHistory_t, NumOfRegSlots), offsetof(MMLibraryStatsHistory_t, NumOfRegSlotOccupied), offsetof(MMLibraryStatsHistory_t, NumOfIESlots), offsetof(MMLibraryStatsHistory_t, NumOfIESlotOccupied), offsetof(MMLibraryStatsHistory_t, Modified), offsetof(MMLibraryStatsHistory_t, Version)})),
+    ZELDB_PROBE(MMDiskPerfHistory, 357, ({offsetof(MMDiskPerfHistory_t, EntityId), offsetof(MMDiskPerfHistory_t, EntityType), offsetof(MMDiskPerfHistory_t, RanVikId), offsetof(MMDiskPerfHistory_t, ModifiedTime), offsetof(MMDiskPerfHistory_t, VolumePath), offsetof(MMDiskPerfHistory_t, IOPS), offsetof(MMDiskPerfHistory_t, Capacity)})),
+    ZELDB_PROBE(MMDiskPerformanceTest, 363, ({offsetof(MMDiskPerformanceTest_t, PerformanceTestId), offsetof(MMDiskPerformanceTest_t, JobId), offsetof(MMDiskPerformanceTest_t, RanvikId), offsetof(MMDiskPerformanceTest_t, MediaAgentId), offsetof(MMDiskPerformanceTest_t, MountPoint), offsetof(MMDiskPerformanceTest_t, ResultUpdateTime), offsetof(MMDiskPerformanceTest_t, TotalTestRunTime), offsetof(MMDiskPerformanceTest_t, ReadIOPS), offsetof(MMDiskPerformanceTest_t, WriteIOPS), offsetof(MMDiskPerformanceTest_t, ReadMBPS), offsetof(MMDiskPerformanceTest_t, WriteMBPS), offsetof(MMDiskPerformanceTest_t, TotalIOPS), offsetof(MMDiskPerformanceTest_t, TotalMBPS), offsetof(MMDiskPerformanceTest_t, Status), offsetof(MMDiskPerformanceTest_t, Flags), offsetof(MMDiskPerformanceTest_t, TestStartTime), offsetof(MMDiskPerformanceTest_t, ReserveField1), offsetof(MMDiskPerformanceTest_t, ReserveField2), offsetof(MMDiskPerformanceTest_t, ReserverString)})),
+    ZELDB_PROBE(MMSubstoreToDiskPerf, 364, ({offsetof(MMSubstoreToDiskPerf_t, SIDBStoreId), offsetof(MMSubstoreToDiskPerf_t, RanvikId), offsetof(MMSubstoreToDiskPerf_t, SubStoreId), offsetof(MMSubstoreToDiskPerf_t, PerformanceTestId), offsetof(MMSubstoreToDiskPerf_t, ReserveField1), offsetof(MMSubstoreToDiskPerf_t, ReserveField2), offsetof(MMSubstoreToDiskPerf_t, ReserverString)})),
+    ZELDB_PROBE(MMStorageValidationHistory, 590, ({offsetof(MMStorageValidationHistory_t, JobId), offsetof(MMStorageValidationHistory_t, RanVikId), offsetof(MMStorageValidationHistory_t, BlockSizeInKB), offsetof(MMStorageValidationHistory_t, LibraryName), offsetof(MMStorageValidationHistory_t, DriveName), offsetof(MMStorageValidationHistory_t, MediaAgentName), offsetof(MMStorageValidationHistory_t, ReadThroughtputInMBPerSec), offsetof(MMStorageValidationHistory_t, WriteThroughtputInMBPerSec), offsetof(MMStorageValidationHistory_t, DataSizeInMB), offsetof(MMStorageValidationHistory_t, Status), offsetof(MMStorageValidationHistory_t, Flags)}), ZELDB_PROBE_MEMBER(MMStorageValidationHistory, m_uColumnReserve_LibraryName), ZELDB_PROBE_MEMBER(MMStorageValidationHistory, m_uColumnReserve_DriveName)),
+    ZELDB_PROBE(MMDiskHWInfo, 381, ({offsetof(MMDiskHWInfo_t, diskId), offsetof(MMDiskHWInfo_t, deviceId), offsetof(MMDiskHWInfo_t, diskSerialNum), offsetof(MMDiskHWInfo_t, hostId), offsetof(MMDiskHWInfo_t, blockSize), offsetof(MMDiskHWInfo_t, version), offsetof(MMDiskHWInfo_t, numBlocks), offsetof(MMDiskHWInfo_t, flags), offsetof(MMDiskHWInfo_t, deviceLocation), offsetof(MMDiskHWInfo_t, deviceOSPath), offsetof(MMDiskHWInfo_t, backingDevice), offsetof(MMDiskHWInfo_t, blockDeviceUUID), offsetof(MMDiskHWInfo_t, freeSpaceMB), offsetof(MMDiskHWInfo_t, diskCapacityMB), offsetof(MMDiskHWInfo_t, ErrorCode), offsetof(MMDiskHWInfo_t, Properties), offsetof(MMDiskHWInfo_t, blockNumber), offsetof(MMDiskHWInfo_t, SubVolume), offsetof(MMDiskHWInfo_t, Vendor), offsetof(MMDiskHWInfo_t, FileSystem), offsetof(MMDiskHWInfo_t, Product), offsetof(MMDiskHWInfo_t, MountOptions), offsetof(MMDiskHWInfo_t, BrickFullPath), offsetof(MMDiskHWInfo_t, BrickHealth), offsetof(MMDiskHWInfo_t, BlockDeviceHealth), offsetof(MMDiskHWInfo_t, mountPathUsageType), offsetof(MMDiskHWInfo_t, GUID)})),
+    ZELDB_PROBE(MMMountPathOnlineStatus, 388, ({offsetof(MMMountPathOnlineStatus_t, MountPathId), offsetof(MMMountPathOnlineStatus_t, MountPathName), offsetof(MMMountPathOnlineStatus_t, MountPathTypeId), offsetof(MMMountPathOnlineStatus_t, MediaSideId), offsetof(MMMountPathOnlineStatus_t, DeviceId), offsetof(MMMountPathOnlineStatus_t, UserName), offsetof(MMMountPathOnlineStatus_t, UserPassword), offsetof(MMMountPathOnlineStatus_t, Folder), offsetof(MMMountPathOnlineStatus_t, HostId), offsetof(MMMountPathOnlineStatus_t, rn), offsetof(MMMountPathOnlineStatus_t, MPAttribute), offsetof(MMMountPathOnlineStatus_t, DeviceControllerFlags), offsetof(MMMountPathOnlineStatus_t, MasterPoolId), offsetof(MMMountPathOnlineStatus_t, flags), offsetof(MMMountPathOnlineStatus_t, DeletedAFCount), offsetof(MMMountPathOnlineStatus_t, VolRecycleCount), offsetof(MMMountPathOnlineStatus_t, reserveInt), offsetof(MMMountPathOnlineStatus_t, reserveBigInt), offsetof(MMMountPathOnlineStatus_t, reserveStr)}), ZELDB_PROBE_MEMBER(MMMountPathOnlineStatus, m_uColumnReserve_MountPathName)),
+    ZELDB_PROBE(MMResource, 1092, ({offsetof(MMResource_t, ReservationId), offsetof(MMResource_t, CopyId), offsetof(MMResource_t, StreamId), offsetof(MMResource_t, VolumeId), offsetof(MMResource_t, MediaId), offsetof(MMResource_t, DriveId), offsetof(MMResource_t, ClientId), offsetof(MMResource_t, DrivePoolId), offsetof(MMResource_t, MasterPoolId), offsetof(MMResource_t, MediaGroupId), offsetof(MMResource_t, IntrJobId_h), offsetof(MMResource_t, IntrJobId_l), offsetof(MMResource_t, HasJobInterrupted), offsetof(MMResource_t, ReservationType), offsetof(MMResource_t, ReservationTime), offsetof(MMResource_t, Priority), offsetof(MMResource_t, PreEmptable), offsetof(MMResource_t, IsResDummy), offsetof(MMResource_t, Released), offsetof(MMResource_t, ResourceFlag), offsetof(MMResource_t, PrimaryResId), offsetof(MMResource_t, IntrResId), offsetof(MMResource_t, LogicalRelease), offsetof(MMResource_t, DoNotInterrupt), offsetof(MMResource_t, LibraryId), offsetof(MMResource_t, LibraryTypeId), offsetof(MMResource_t, SpareGroupId), offsetof(MMResource_t, MountPathId), offsetof(MMResource_t, DriveInUseByDM), offsetof(MMResource_t, ScheduleRunId), offsetof(MMResource_t, NoOtherSchedule), offsetof(MMResource_t, ReleaseTime), offsetof(MMResource_t, Flag)})),
+    ZELDB_PROBE(MMResourceToJob, 1093, ({offsetof(MMResourceToJob_t, ReservationId), offsetof(MMResourceToJob_t, JobId_h), offsetof(MMResourceToJob_t, JobId_l), offsetof(MMResourceToJob_t, Priority), offsetof(MMResourceToJob_t, PreEmptable), offsetof(MMResourceToJob_t, InUse), offsetof(MMResourceToJob_t, ReserveBitMask), offsetof(MMResourceToJob_t, ReleaseTime), offsetof(MMResourceToJob_t, ReservationType), offsetof(MMResourceToJob_t, RCID), offsetof(MMResourceToJob_t, PrimaryRCID), offsetof(MMResourceToJob_t, ClientTokenId), offsetof(MMResourceToJob_t, DestMediaGroupId), offsetof(MMResourceToJob_t, LogicalReleased), offsetof(MMResourceToJob_t, Flag), offsetof(MMResourceToJob_t, CIEngineCoreId), offsetof(MMResourceToJob_t, AppClientId)})),
+    ZELDB_PROBE(RMReservations, 1099, ({offsetof(RMReservations_t, RCID), offsetof(RMReservations_t, ReservationId), offsetof(RMReservations_t, RequestId), offsetof(RMReservations_t, JobId), offsetof(RMReservations_t, Priority), offsetof(RMReservations_t, ReservationType), offsetof(RMReservations_t, ReservationTime), offsetof(RMReservations_t, CopyId), offsetof(RMReservations_t, StreamId), offsetof(RMReservations_t, VolumeId), offsetof(RMReservations_t, MediaId), offsetof(RMReservations_t, ScheduleRunId), offsetof(RMReservations_t, NoOtherSchedule), offsetof(RMReservations_t, SpareGroupId), offsetof(RMReservations_t, MountPathId), offsetof(RMReservations_t, DriveId), offsetof(RMReservations_t, ClientId), offsetof(RMReservations_t, DrivePoolId), offsetof(RMReservations_t, MasterPoolId), offsetof(RMReservations_t, LibraryId), offsetof(RMReservations_t, LibraryTypeId), offsetof(RMReservations_t, MediaGroupId), offsetof(RMReservations_t, ResourceFlag), offsetof(RMReservations_t, DriveInUseByMM), offsetof(RMReservations_t, Released), offsetof(RMReservations_t, PreEmptable), offsetof(RMReservations_t, InUse), offsetof(RMReservations_t, ReleaseTime), offsetof(RMReservations_t, PrimaryRCID), offsetof(RMReservations_t, ClientTokenId), offsetof(RMReservations_t, DestMediaGroupId), offsetof(RMReservations_t, LogicalReleased), offsetof(RMReservations_t, IntrRequestId)})),
+    ZELDB_PROBE(RMReservationRequest, 1095, ({offsetof(RMReservationRequest_t, RequestId), offsetof(RMReservationRequest_t, ErrorCode), offsetof(RMReservationRequest_t, FailureType), offsetof(RMReservationRequest_t, RequestTime), offsetof(RMReservationRequest_t, FailureAttempts), offsetof(RMReservationRequest_t, ShouldFailRequest), offsetof(RMReservationRequest_t, MaxNumOfAttempts), offsetof(RMReservationRequest_t, MaxNumOfReservedStreams), offsetof(RMReservationRequest_t, JobId), offsetof(RMReservationRequest_t, RanVikId), offsetof(RMReservationRequest_t, ScheduleRunId), offsetof(RMReservationRequest_t, UseSCDataPath), offsetof(RMReservationRequest_t, JobType), offsetof(RMReservationRequest_t, JobOpType), offsetof(RMReservationRequest_t, iDAType), offsetof(RMReservationRequest_t, PhaseFirstAttemptTime), offsetof(RMReservationRequest_t, CopyId), offsetof(RMReservationRequest_t, Priority), offsetof(RMReservationRequest_t, RequestCategory), offsetof(RMReservationRequest_t, RegistrySetting), offsetof(RMReservationRequest_t, XmlParams), offsetof(RMReservationRequest_t, ReservationResults)})),
+    ZELDB_PROBE(RMJobControl, 1097, ({offsetof(RMJobControl_t, JobId), offsetof(RMJobControl_t, RanVikId), offsetof(RMJobControl_t, ErrorCode), offsetof(RMJobControl_t, FailureType), offsetof(RMJobControl_t, RequestTime), offsetof(RMJobControl_t, FailureAttempts), offsetof(RMJobControl_t, Priority), offsetof(RMJobControl_t, NoOfReservedStreams), offsetof(RMJobControl_t, Status), offsetof(RMJobControl_t, FailureReason)})),
+    ZELDB_PROBE(RMReleaseRequest, 1098, ({offsetof(RMReleaseRequest_t, ReleaseRequestId), offsetof(RMReleaseRequest_t, JobId), offsetof(RMReleaseRequest_t, RanVikId), offsetof(RMReleaseRequest_t, ReservationRequestStatus), offsetof(RMReleaseRequest_t, JobType), offsetof(RMReleaseRequest_t, AppType), offsetof(RMReleaseRequest_t, LogicalRelease), offsetof(RMReleaseRequest_t, ClientTokenId), offsetof(RMReleaseRequest_t, CopyId), offsetof(RMReleaseRequest_t, ReservationId), offsetof(RMReleaseRequest_t, UseRCID), offsetof(RMReleaseRequest_t, RCID), offsetof(RMReleaseRequest_t, VolumeId), offsetof(RMReleaseRequest_t, DriveId), offsetof(RMReleaseRequest_t, NoOfStreamsToRelease), offsetof(RMReleaseRequest_t, NoOfStreamsToRetain), offsetof(RMReleaseRequest_t, RsvBitMask), offsetof(RMReleaseRequest_t, ReleaseReservationType), offsetof(RMReleaseRequest_t, RequestTime)})),
+    ZELDB_PROBE(RMLogger, 1094, ({offsetof(RMLogger_t, RMModule), offsetof(RMLogger_t, State), offsetof(RMLogger_t, RequestId), offsetof(RMLogger_t, TimeStamp)})),
+    ZELDB_PROBE(RMDataPathView, 1096, ({offsetof(RMDataPathView_t, RequestID), offsetof(RMDataPathView_t, DataPathId), offsetof(RMDataPathView_t, Priority), offsetof(RMDataPathView_t, DrivePoolId), offsetof(RMDataPathView_t, HostClientId), offsetof(RMDataPathView_t, LibraryId), offsetof(RMDataPathView_t, MasterPoolId), offsetof(RMDataPathView_t, SpareGroupId), offsetof(RMDataPathView_t, Flag), offsetof(RMDataPathView_t, LibraryTypeId), offsetof(RMDataPathView_t, MPMaxSwitchForHost), offsetof(RMDataPathView_t, DPMaxDrivestoSwitch), offsetof(RMDataPathView_t, MaxReservations), offsetof(RMDataPathView_t, LibraryAttribute), offsetof(RMDataPathView_t, ExtendedAttributes), offsetof(RMDataPathView_t, RestrictActivity), offsetof(RMDataPathView_t, NonReservedDriveCount), offsetof(RMDataPathView_t, ReservedDriveCount), offsetof(RMDataPathView_t, RemainingMx), offsetof(RMDataPathView_t, InterruptibleStreams), offsetof(RMDataPathView_t, InterruptibleMedia), offsetof(RMDataPathView_t, InterruptibleDrives), offsetof(RMDataPathView_t, AppendableMediaCount), offsetof(RMDataPathView_t, SpareMediaCount), offsetof(RMDataPathView_t, Precedence), offsetof(RMDataPathView_t, FailureErrorCode), offsetof(RMDataPathView_t, FailureType), offsetof(RMDataPathView_t, LibrarySubType)})),
     ZELDB_PROBE_BINDING(QRJobVolumeHistory, 235),
     ZELDB_PROBE_BINDING(QRDevice, 563),
     ZELDB_PROBE_BINDING(QRPhysicalVolume, 564),
@@ -231,46 +286,5 @@ static const TableProbes probes{{
     ZELDB_PROBE_BINDING(QRFLRSnapPair, 581),
     ZELDB_PROBE_BINDING(QRFLRSnapMountPoint, 582),
     ZELDB_PROBE_BINDING(QRFLRSnapNetworkShare, 583),
-    ZELDB_PROBE_BINDING(MMRPStoreConfig, 391),
-    ZELDB_PROBE_BINDING(BlrPair, 392),
-    ZELDB_PROBE_BINDING(MMRPStoreProp, 396),
-    ZELDB_PROBE_BINDING(APP_VSAReplication, 1047),
-    ZELDB_PROBE_BINDING(APP_VSAReplicationProp, 1048),
-    ZELDB_PROBE_BINDING(APP_LiveSyncReplication, 1049),
-    ZELDB_PROBE_BINDING(BlrDisk, 1050),
-    ZELDB_PROBE_BINDING(BlrPairProperties, 1051),
-    ZELDB_PROBE_BINDING(BlrBootVM, 1052),
-    ZELDB_PROBE_BINDING(BlrBootDisk, 1053),
-    ZELDB_PROBE_BINDING(BlrParentAppMap, 1054),
-    ZELDB_PROBE_BINDING(SRFiler, 1078),
-    ZELDB_PROBE_BINDING(SRInfo, 1079),
-    ZELDB_PROBE_BINDING(SRProperties, 1080),
-    ZELDB_PROBE_BINDING(BlrPairStats, 1100),
-    ZELDB_PROBE_BINDING(APP_VMProp, 237),
-    ZELDB_PROBE_BINDING(APP_VMBackupSet, 238),
-    ZELDB_PROBE_BINDING(App_VirtualAppJobStats, 261),
-    ZELDB_PROBE_BINDING(App_VirtualApp, 523),
-    ZELDB_PROBE_BINDING(App_VirtualAppProp, 524),
-    ZELDB_PROBE_BINDING(App_VirtualLab, 525),
-    ZELDB_PROBE_BINDING(App_VirtualLabProp, 526),
-    ZELDB_PROBE_BINDING(APP_Container, 527),
-    ZELDB_PROBE_BINDING(APP_ContainerProp, 528),
-    ZELDB_PROBE_BINDING(App_CloudSnapshot, 531),
-    ZELDB_PROBE_BINDING(App_ReplicationGroup, 544),
-    ZELDB_PROBE_BINDING(App_ReplicationGroupProp, 545),
-    ZELDB_PROBE_BINDING(App_ReplicationGroupAssociation, 548),
-    ZELDB_PROBE_BINDING(APP_VMDataCenter, 1009),
-    ZELDB_PROBE_BINDING(APP_VMHost, 1010),
-    ZELDB_PROBE_BINDING(APP_VM, 1011),
-    ZELDB_PROBE_BINDING(APP_VMDataCenterMap, 1012),
-    ZELDB_PROBE_BINDING(APP_VMDataStore, 1013),
-    ZELDB_PROBE_BINDING(VMHostToDataStores, 1014),
-    ZELDB_PROBE_BINDING(App_VmSnapShot, 1015),
-    ZELDB_PROBE_BINDING(App_VmAllocationPolicy, 1016),
-    ZELDB_PROBE_BINDING(App_VMAllocationPolicyProp, 1017),
-    ZELDB_PROBE_BINDING(App_VMKeyPairs, 1018),
-    ZELDB_PROBE_BINDING(App_VMSecurityGroups, 1019),
-    ZELDB_PROBE_BINDING(App_VMInstanceTypes, 1020),
-    ZELDB_PROBE_BINDING(APP_VMToDataStores, 1021),
 }};
 // clang-format on
