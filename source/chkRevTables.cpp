@@ -329,6 +329,40 @@ int MMMountPathToDDBMediaAgent();
 int MMRPStoreConfig();
 int BlrPair();
 int MMRPStoreProp();
+int SMSnapShotEngine();
+int SMReplicationProtocolTypes();
+int SMSnapShotToProxy();
+int SMControlHost();
+int SMSnapShot();
+int SMSnap();
+int SMVolume();
+int SMMetaData();
+int SMMetaDataLVM();
+int SMVolSnapMap();
+int SMVolAction();
+int SMSnapResource();
+int SMEngVndrMap();
+int ArchGroupControlHost();
+int SMMountVolume();
+int SMMountSnap();
+int SMMountMap();
+int SMArray();
+int SMArrayCtrlHostMap();
+int SMEndPoint();
+int SMArrayHostEndPointMap();
+int SMStoragePool();
+int SMArrayVolume();
+int SMLUN();
+int SMArrayMountPathMap();
+int SMHostAlias();
+int SMVendor();
+int SMMasterConfigs();
+int SMConfigs();
+int SMConfigsList();
+int SMAltMAForArray();
+int SMAltMAForMultiArray();
+int SMParam();
+int SMArrayController();
 int APP_LMCoreReqInfo();
 int App_NotificationSubscription();
 int APP_SubclientToMountpathMapping();
@@ -1142,6 +1176,40 @@ const Check kTables[] = {
     &ZelDBRevision::MMRPStoreConfig,
     &ZelDBRevision::BlrPair,
     &ZelDBRevision::MMRPStoreProp,
+    &ZelDBRevision::SMSnapShotEngine,
+    &ZelDBRevision::SMReplicationProtocolTypes,
+    &ZelDBRevision::SMSnapShotToProxy,
+    &ZelDBRevision::SMControlHost,
+    &ZelDBRevision::SMSnapShot,
+    &ZelDBRevision::SMSnap,
+    &ZelDBRevision::SMVolume,
+    &ZelDBRevision::SMMetaData,
+    &ZelDBRevision::SMMetaDataLVM,
+    &ZelDBRevision::SMVolSnapMap,
+    &ZelDBRevision::SMVolAction,
+    &ZelDBRevision::SMSnapResource,
+    &ZelDBRevision::SMEngVndrMap,
+    &ZelDBRevision::ArchGroupControlHost,
+    &ZelDBRevision::SMMountVolume,
+    &ZelDBRevision::SMMountSnap,
+    &ZelDBRevision::SMMountMap,
+    &ZelDBRevision::SMArray,
+    &ZelDBRevision::SMArrayCtrlHostMap,
+    &ZelDBRevision::SMEndPoint,
+    &ZelDBRevision::SMArrayHostEndPointMap,
+    &ZelDBRevision::SMStoragePool,
+    &ZelDBRevision::SMArrayVolume,
+    &ZelDBRevision::SMLUN,
+    &ZelDBRevision::SMArrayMountPathMap,
+    &ZelDBRevision::SMHostAlias,
+    &ZelDBRevision::SMVendor,
+    &ZelDBRevision::SMMasterConfigs,
+    &ZelDBRevision::SMConfigs,
+    &ZelDBRevision::SMConfigsList,
+    &ZelDBRevision::SMAltMAForArray,
+    &ZelDBRevision::SMAltMAForMultiArray,
+    &ZelDBRevision::SMParam,
+    &ZelDBRevision::SMArrayController,
     &ZelDBRevision::APP_LMCoreReqInfo,
     &ZelDBRevision::App_NotificationSubscription,
     &ZelDBRevision::APP_SubclientToMountpathMapping,

@@ -1,4 +1,4 @@
-// Generated from schema/ (subsystems 20 to 31) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 20 to 27) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The platform's per-table code: destructor, revision check, bind preparation and the
 // storage of the typed row description's statics.
@@ -121,28 +121,29 @@
 #include "Db/Tbl/RMReleaseRequest"
 #include "Db/Tbl/RMLogger"
 #include "Db/Tbl/RMDataPathView"
-#include "Db/Tbl/QRJobVolumeHistory"
-#include "Db/Tbl/QRDevice"
-#include "Db/Tbl/QRPhysicalVolume"
-#include "Db/Tbl/QRPhysicalDevice"
-#include "Db/Tbl/QREVHistoryName"
-#include "Db/Tbl/QRSnapEngineInfo"
-#include "Db/Tbl/QRVolSnapParams"
-#include "Db/Tbl/QRMountPoint"
-#include "Db/Tbl/QRScratchPool"
-#include "Db/Tbl/QRPolicy"
-#include "Db/Tbl/QRScratchVolume"
-#include "Db/Tbl/QRVolume"
-#include "Db/Tbl/QRApplicationDirs"
-#include "Db/Tbl/QRFile"
-#include "Db/Tbl/QRUserApplicationDef"
-#include "Db/Tbl/QRSubclientQRVolumes"
-#include "Db/Tbl/QRFLRApplication"
-#include "Db/Tbl/QRFLRConsistencyPoint"
-#include "Db/Tbl/QRFLRSnapshot"
-#include "Db/Tbl/QRFLRSnapPair"
-#include "Db/Tbl/QRFLRSnapMountPoint"
-#include "Db/Tbl/QRFLRSnapNetworkShare"
+#include "Db/Tbl/SMSnapShotEngine"
+#include "Db/Tbl/SMReplicationProtocolTypes"
+#include "Db/Tbl/SMSnapShotToProxy"
+#include "Db/Tbl/SMEngVndrMap"
+#include "Db/Tbl/SMVendor"
+#include "Db/Tbl/SMControlHost"
+#include "Db/Tbl/ArchGroupControlHost"
+#include "Db/Tbl/SMHostAlias"
+#include "Db/Tbl/SMAltMAForArray"
+#include "Db/Tbl/SMAltMAForMultiArray"
+#include "Db/Tbl/SMArrayController"
+#include "Db/Tbl/SMArray"
+#include "Db/Tbl/SMArrayCtrlHostMap"
+#include "Db/Tbl/SMEndPoint"
+#include "Db/Tbl/SMArrayHostEndPointMap"
+#include "Db/Tbl/SMStoragePool"
+#include "Db/Tbl/SMArrayVolume"
+#include "Db/Tbl/SMLUN"
+#include "Db/Tbl/SMArrayMountPathMap"
+#include "Db/Tbl/SMMasterConfigs"
+#include "Db/Tbl/SMConfigs"
+#include "Db/Tbl/SMConfigsList"
+#include "Db/Tbl/SMParam"
 
 DBPLATFORM_TABLE(NTmessages)
 DBPLATFORM_TABLE(NTSpoolQueue)
@@ -260,25 +261,26 @@ DBPLATFORM_TABLE(RMJobControl)
 DBPLATFORM_TABLE(RMReleaseRequest)
 DBPLATFORM_TABLE(RMLogger)
 DBPLATFORM_TABLE(RMDataPathView)
-DBPLATFORM_BINDING(QRJobVolumeHistory)
-DBPLATFORM_BINDING(QRDevice)
-DBPLATFORM_BINDING(QRPhysicalVolume)
-DBPLATFORM_BINDING(QRPhysicalDevice)
-DBPLATFORM_BINDING(QREVHistoryName)
-DBPLATFORM_BINDING(QRSnapEngineInfo)
-DBPLATFORM_BINDING(QRVolSnapParams)
-DBPLATFORM_BINDING(QRMountPoint)
-DBPLATFORM_BINDING(QRScratchPool)
-DBPLATFORM_BINDING(QRPolicy)
-DBPLATFORM_BINDING(QRScratchVolume)
-DBPLATFORM_BINDING(QRVolume)
-DBPLATFORM_BINDING(QRApplicationDirs)
-DBPLATFORM_BINDING(QRFile)
-DBPLATFORM_BINDING(QRUserApplicationDef)
-DBPLATFORM_BINDING(QRSubclientQRVolumes)
-DBPLATFORM_BINDING(QRFLRApplication)
-DBPLATFORM_BINDING(QRFLRConsistencyPoint)
-DBPLATFORM_BINDING(QRFLRSnapshot)
-DBPLATFORM_BINDING(QRFLRSnapPair)
-DBPLATFORM_BINDING(QRFLRSnapMountPoint)
-DBPLATFORM_BINDING(QRFLRSnapNetworkShare)
+DBPLATFORM_TABLE(SMSnapShotEngine)
+DBPLATFORM_TABLE(SMReplicationProtocolTypes)
+DBPLATFORM_TABLE(SMSnapShotToProxy)
+DBPLATFORM_TABLE(SMEngVndrMap)
+DBPLATFORM_TABLE(SMVendor)
+DBPLATFORM_TABLE(SMControlHost)
+DBPLATFORM_TABLE(ArchGroupControlHost)
+DBPLATFORM_TABLE(SMHostAlias)
+DBPLATFORM_TABLE(SMAltMAForArray)
+DBPLATFORM_TABLE(SMAltMAForMultiArray)
+DBPLATFORM_TABLE(SMArrayController)
+DBPLATFORM_TABLE(SMArray)
+DBPLATFORM_TABLE(SMArrayCtrlHostMap)
+DBPLATFORM_TABLE(SMEndPoint)
+DBPLATFORM_TABLE(SMArrayHostEndPointMap)
+DBPLATFORM_TABLE(SMStoragePool)
+DBPLATFORM_TABLE(SMArrayVolume)
+DBPLATFORM_TABLE(SMLUN)
+DBPLATFORM_TABLE(SMArrayMountPathMap)
+DBPLATFORM_TABLE(SMMasterConfigs)
+DBPLATFORM_TABLE(SMConfigs)
+DBPLATFORM_TABLE(SMConfigsList)
+DBPLATFORM_TABLE(SMParam)

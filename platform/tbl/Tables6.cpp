@@ -1,10 +1,43 @@
-// Generated from schema/ (subsystems 32 to 36) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 28 to 35) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The platform's per-table code: destructor, revision check, bind preparation and the
 // storage of the typed row description's statics.
 
 #include "dbplatform/StandIn.h"
 
+#include "Db/Tbl/SMSnapShot"
+#include "Db/Tbl/SMSnap"
+#include "Db/Tbl/SMVolume"
+#include "Db/Tbl/SMVolSnapMap"
+#include "Db/Tbl/SMVolAction"
+#include "Db/Tbl/SMSnapResource"
+#include "Db/Tbl/SMMetaData"
+#include "Db/Tbl/SMMetaDataLVM"
+#include "Db/Tbl/SMMountVolume"
+#include "Db/Tbl/SMMountSnap"
+#include "Db/Tbl/SMMountMap"
+#include "Db/Tbl/QRJobVolumeHistory"
+#include "Db/Tbl/QRDevice"
+#include "Db/Tbl/QRPhysicalVolume"
+#include "Db/Tbl/QRPhysicalDevice"
+#include "Db/Tbl/QREVHistoryName"
+#include "Db/Tbl/QRSnapEngineInfo"
+#include "Db/Tbl/QRVolSnapParams"
+#include "Db/Tbl/QRMountPoint"
+#include "Db/Tbl/QRScratchPool"
+#include "Db/Tbl/QRPolicy"
+#include "Db/Tbl/QRScratchVolume"
+#include "Db/Tbl/QRVolume"
+#include "Db/Tbl/QRApplicationDirs"
+#include "Db/Tbl/QRFile"
+#include "Db/Tbl/QRUserApplicationDef"
+#include "Db/Tbl/QRSubclientQRVolumes"
+#include "Db/Tbl/QRFLRApplication"
+#include "Db/Tbl/QRFLRConsistencyPoint"
+#include "Db/Tbl/QRFLRSnapshot"
+#include "Db/Tbl/QRFLRSnapPair"
+#include "Db/Tbl/QRFLRSnapMountPoint"
+#include "Db/Tbl/QRFLRSnapNetworkShare"
 #include "Db/Tbl/MMRPStoreConfig"
 #include "Db/Tbl/BlrPair"
 #include "Db/Tbl/MMRPStoreProp"
@@ -106,34 +139,40 @@
 #include "Db/Tbl/WARegisteredSite"
 #include "Db/Tbl/WAUrls"
 #include "Db/Tbl/WARegisteredSitePermission"
-#include "Db/Tbl/APP_Reports"
-#include "Db/Tbl/APP_ReportsHistory"
-#include "Db/Tbl/APP_ReportViews"
-#include "Db/Tbl/APP_Translations"
-#include "Db/Tbl/APP_ReportPreferences"
-#include "Db/Tbl/APP_ReportTags"
-#include "Db/Tbl/APP_ReportActivity"
-#include "Db/Tbl/APP_DataSet"
-#include "Db/Tbl/APP_DataSetHistory"
-#include "Db/Tbl/APP_DataStatements"
-#include "Db/Tbl/APP_DataSetCollections"
-#include "Db/Tbl/APP_DataSource"
-#include "Db/Tbl/ZelConnections"
-#include "Db/Tbl/CustomReports"
-#include "Db/Tbl/CustomReports_DashBoard"
-#include "Db/Tbl/CustomReports_Widgets"
-#include "Db/Tbl/ZelReportSearch"
-#include "Db/Tbl/CustomAlarmProps"
-#include "Db/Tbl/CustomAlarmTemplates"
-#include "Db/Tbl/RptActivityStat"
-#include "Db/Tbl/RptClientGroupQuotaUsage"
-#include "Db/Tbl/RptSLA"
-#include "Db/Tbl/RptSLAHistory"
-#include "Db/Tbl/RptSurveyLog"
-#include "Db/Tbl/RptTileCategories"
-#include "Db/Tbl/RptTiles"
-#include "Db/Tbl/CloudMonitoringService"
 
+DBPLATFORM_TABLE(SMSnapShot)
+DBPLATFORM_TABLE(SMSnap)
+DBPLATFORM_TABLE(SMVolume)
+DBPLATFORM_TABLE(SMVolSnapMap)
+DBPLATFORM_TABLE(SMVolAction)
+DBPLATFORM_TABLE(SMSnapResource)
+DBPLATFORM_TABLE(SMMetaData)
+DBPLATFORM_TABLE(SMMetaDataLVM)
+DBPLATFORM_TABLE(SMMountVolume)
+DBPLATFORM_TABLE(SMMountSnap)
+DBPLATFORM_TABLE(SMMountMap)
+DBPLATFORM_BINDING(QRJobVolumeHistory)
+DBPLATFORM_BINDING(QRDevice)
+DBPLATFORM_BINDING(QRPhysicalVolume)
+DBPLATFORM_BINDING(QRPhysicalDevice)
+DBPLATFORM_BINDING(QREVHistoryName)
+DBPLATFORM_BINDING(QRSnapEngineInfo)
+DBPLATFORM_BINDING(QRVolSnapParams)
+DBPLATFORM_BINDING(QRMountPoint)
+DBPLATFORM_BINDING(QRScratchPool)
+DBPLATFORM_BINDING(QRPolicy)
+DBPLATFORM_BINDING(QRScratchVolume)
+DBPLATFORM_BINDING(QRVolume)
+DBPLATFORM_BINDING(QRApplicationDirs)
+DBPLATFORM_BINDING(QRFile)
+DBPLATFORM_BINDING(QRUserApplicationDef)
+DBPLATFORM_BINDING(QRSubclientQRVolumes)
+DBPLATFORM_BINDING(QRFLRApplication)
+DBPLATFORM_BINDING(QRFLRConsistencyPoint)
+DBPLATFORM_BINDING(QRFLRSnapshot)
+DBPLATFORM_BINDING(QRFLRSnapPair)
+DBPLATFORM_BINDING(QRFLRSnapMountPoint)
+DBPLATFORM_BINDING(QRFLRSnapNetworkShare)
 DBPLATFORM_BINDING(MMRPStoreConfig)
 DBPLATFORM_BINDING(BlrPair)
 DBPLATFORM_BINDING(MMRPStoreProp)
@@ -235,30 +274,3 @@ DBPLATFORM_TABLE(SETemplate)
 DBPLATFORM_TABLE(WARegisteredSite)
 DBPLATFORM_TABLE(WAUrls)
 DBPLATFORM_TABLE(WARegisteredSitePermission)
-DBPLATFORM_TABLE(APP_Reports)
-DBPLATFORM_TABLE(APP_ReportsHistory)
-DBPLATFORM_TABLE(APP_ReportViews)
-DBPLATFORM_TABLE(APP_Translations)
-DBPLATFORM_TABLE(APP_ReportPreferences)
-DBPLATFORM_TABLE(APP_ReportTags)
-DBPLATFORM_TABLE(APP_ReportActivity)
-DBPLATFORM_TABLE(APP_DataSet)
-DBPLATFORM_TABLE(APP_DataSetHistory)
-DBPLATFORM_TABLE(APP_DataStatements)
-DBPLATFORM_TABLE(APP_DataSetCollections)
-DBPLATFORM_TABLE(APP_DataSource)
-DBPLATFORM_TABLE(ZelConnections)
-DBPLATFORM_TABLE(CustomReports)
-DBPLATFORM_TABLE(CustomReports_DashBoard)
-DBPLATFORM_TABLE(CustomReports_Widgets)
-DBPLATFORM_TABLE(ZelReportSearch)
-DBPLATFORM_TABLE(CustomAlarmProps)
-DBPLATFORM_TABLE(CustomAlarmTemplates)
-DBPLATFORM_TABLE(RptActivityStat)
-DBPLATFORM_TABLE(RptClientGroupQuotaUsage)
-DBPLATFORM_TABLE(RptSLA)
-DBPLATFORM_TABLE(RptSLAHistory)
-DBPLATFORM_TABLE(RptSurveyLog)
-DBPLATFORM_TABLE(RptTileCategories)
-DBPLATFORM_TABLE(RptTiles)
-DBPLATFORM_TABLE(CloudMonitoringService)

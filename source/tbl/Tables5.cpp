@@ -1,4 +1,4 @@
-// Generated from schema/ (subsystems 20 to 31) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 20 to 27) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The revision check of each of these tables, for dbChkRevTbl.
 
@@ -120,28 +120,29 @@
 #include "Db/Tbl/RMReleaseRequest"
 #include "Db/Tbl/RMLogger"
 #include "Db/Tbl/RMDataPathView"
-#include "Db/Tbl/QRJobVolumeHistory"
-#include "Db/Tbl/QRDevice"
-#include "Db/Tbl/QRPhysicalVolume"
-#include "Db/Tbl/QRPhysicalDevice"
-#include "Db/Tbl/QREVHistoryName"
-#include "Db/Tbl/QRSnapEngineInfo"
-#include "Db/Tbl/QRVolSnapParams"
-#include "Db/Tbl/QRMountPoint"
-#include "Db/Tbl/QRScratchPool"
-#include "Db/Tbl/QRPolicy"
-#include "Db/Tbl/QRScratchVolume"
-#include "Db/Tbl/QRVolume"
-#include "Db/Tbl/QRApplicationDirs"
-#include "Db/Tbl/QRFile"
-#include "Db/Tbl/QRUserApplicationDef"
-#include "Db/Tbl/QRSubclientQRVolumes"
-#include "Db/Tbl/QRFLRApplication"
-#include "Db/Tbl/QRFLRConsistencyPoint"
-#include "Db/Tbl/QRFLRSnapshot"
-#include "Db/Tbl/QRFLRSnapPair"
-#include "Db/Tbl/QRFLRSnapMountPoint"
-#include "Db/Tbl/QRFLRSnapNetworkShare"
+#include "Db/Tbl/SMSnapShotEngine"
+#include "Db/Tbl/SMReplicationProtocolTypes"
+#include "Db/Tbl/SMSnapShotToProxy"
+#include "Db/Tbl/SMEngVndrMap"
+#include "Db/Tbl/SMVendor"
+#include "Db/Tbl/SMControlHost"
+#include "Db/Tbl/ArchGroupControlHost"
+#include "Db/Tbl/SMHostAlias"
+#include "Db/Tbl/SMAltMAForArray"
+#include "Db/Tbl/SMAltMAForMultiArray"
+#include "Db/Tbl/SMArrayController"
+#include "Db/Tbl/SMArray"
+#include "Db/Tbl/SMArrayCtrlHostMap"
+#include "Db/Tbl/SMEndPoint"
+#include "Db/Tbl/SMArrayHostEndPointMap"
+#include "Db/Tbl/SMStoragePool"
+#include "Db/Tbl/SMArrayVolume"
+#include "Db/Tbl/SMLUN"
+#include "Db/Tbl/SMArrayMountPathMap"
+#include "Db/Tbl/SMMasterConfigs"
+#include "Db/Tbl/SMConfigs"
+#include "Db/Tbl/SMConfigsList"
+#include "Db/Tbl/SMParam"
 
 namespace ZelDBRevision {
 int NTmessages() { return ZelDBCheckRevision<::NTmessages>(); }
@@ -268,26 +269,27 @@ int RMJobControl() { return ZelDBCheckRevision<::RMJobControl>(); }
 int RMReleaseRequest() { return ZelDBCheckRevision<::RMReleaseRequest>(); }
 int RMLogger() { return ZelDBCheckRevision<::RMLogger>(); }
 int RMDataPathView() { return ZelDBCheckRevision<::RMDataPathView>(); }
-int QRJobVolumeHistory() { return ZelDBCheckRevision<::QRJobVolumeHistory>(); }
-int QRDevice() { return ZelDBCheckRevision<::QRDevice>(); }
-int QRPhysicalVolume() { return ZelDBCheckRevision<::QRPhysicalVolume>(); }
-int QRPhysicalDevice() { return ZelDBCheckRevision<::QRPhysicalDevice>(); }
-int QREVHistoryName() { return ZelDBCheckRevision<::QREVHistoryName>(); }
-int QRSnapEngineInfo() { return ZelDBCheckRevision<::QRSnapEngineInfo>(); }
-int QRVolSnapParams() { return ZelDBCheckRevision<::QRVolSnapParams>(); }
-int QRMountPoint() { return ZelDBCheckRevision<::QRMountPoint>(); }
-int QRScratchPool() { return ZelDBCheckRevision<::QRScratchPool>(); }
-int QRPolicy() { return ZelDBCheckRevision<::QRPolicy>(); }
-int QRScratchVolume() { return ZelDBCheckRevision<::QRScratchVolume>(); }
-int QRVolume() { return ZelDBCheckRevision<::QRVolume>(); }
-int QRApplicationDirs() { return ZelDBCheckRevision<::QRApplicationDirs>(); }
-int QRFile() { return ZelDBCheckRevision<::QRFile>(); }
-int QRUserApplicationDef() { return ZelDBCheckRevision<::QRUserApplicationDef>(); }
-int QRSubclientQRVolumes() { return ZelDBCheckRevision<::QRSubclientQRVolumes>(); }
-int QRFLRApplication() { return ZelDBCheckRevision<::QRFLRApplication>(); }
-int QRFLRConsistencyPoint() { return ZelDBCheckRevision<::QRFLRConsistencyPoint>(); }
-int QRFLRSnapshot() { return ZelDBCheckRevision<::QRFLRSnapshot>(); }
-int QRFLRSnapPair() { return ZelDBCheckRevision<::QRFLRSnapPair>(); }
-int QRFLRSnapMountPoint() { return ZelDBCheckRevision<::QRFLRSnapMountPoint>(); }
-int QRFLRSnapNetworkShare() { return ZelDBCheckRevision<::QRFLRSnapNetworkShare>(); }
+int SMSnapShotEngine() { return ZelDBCheckRevision<::SMSnapShotEngine>(); }
+int SMReplicationProtocolTypes() { return ZelDBCheckRevision<::SMReplicationProtocolTypes>(); }
+int SMSnapShotToProxy() { return ZelDBCheckRevision<::SMSnapShotToProxy>(); }
+int SMEngVndrMap() { return ZelDBCheckRevision<::SMEngVndrMap>(); }
+int SMVendor() { return ZelDBCheckRevision<::SMVendor>(); }
+int SMControlHost() { return ZelDBCheckRevision<::SMControlHost>(); }
+int ArchGroupControlHost() { return ZelDBCheckRevision<::ArchGroupControlHost>(); }
+int SMHostAlias() { return ZelDBCheckRevision<::SMHostAlias>(); }
+int SMAltMAForArray() { return ZelDBCheckRevision<::SMAltMAForArray>(); }
+int SMAltMAForMultiArray() { return ZelDBCheckRevision<::SMAltMAForMultiArray>(); }
+int SMArrayController() { return ZelDBCheckRevision<::SMArrayController>(); }
+int SMArray() { return ZelDBCheckRevision<::SMArray>(); }
+int SMArrayCtrlHostMap() { return ZelDBCheckRevision<::SMArrayCtrlHostMap>(); }
+int SMEndPoint() { return ZelDBCheckRevision<::SMEndPoint>(); }
+int SMArrayHostEndPointMap() { return ZelDBCheckRevision<::SMArrayHostEndPointMap>(); }
+int SMStoragePool() { return ZelDBCheckRevision<::SMStoragePool>(); }
+int SMArrayVolume() { return ZelDBCheckRevision<::SMArrayVolume>(); }
+int SMLUN() { return ZelDBCheckRevision<::SMLUN>(); }
+int SMArrayMountPathMap() { return ZelDBCheckRevision<::SMArrayMountPathMap>(); }
+int SMMasterConfigs() { return ZelDBCheckRevision<::SMMasterConfigs>(); }
+int SMConfigs() { return ZelDBCheckRevision<::SMConfigs>(); }
+int SMConfigsList() { return ZelDBCheckRevision<::SMConfigsList>(); }
+int SMParam() { return ZelDBCheckRevision<::SMParam>(); }
 }  // namespace ZelDBRevision

@@ -1,9 +1,42 @@
-// Generated from schema/ (subsystems 32 to 36) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 28 to 35) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The revision check of each of these tables, for dbChkRevTbl.
 
 #include "ZelDBRevisionCheck.h"
 
+#include "Db/Tbl/SMSnapShot"
+#include "Db/Tbl/SMSnap"
+#include "Db/Tbl/SMVolume"
+#include "Db/Tbl/SMVolSnapMap"
+#include "Db/Tbl/SMVolAction"
+#include "Db/Tbl/SMSnapResource"
+#include "Db/Tbl/SMMetaData"
+#include "Db/Tbl/SMMetaDataLVM"
+#include "Db/Tbl/SMMountVolume"
+#include "Db/Tbl/SMMountSnap"
+#include "Db/Tbl/SMMountMap"
+#include "Db/Tbl/QRJobVolumeHistory"
+#include "Db/Tbl/QRDevice"
+#include "Db/Tbl/QRPhysicalVolume"
+#include "Db/Tbl/QRPhysicalDevice"
+#include "Db/Tbl/QREVHistoryName"
+#include "Db/Tbl/QRSnapEngineInfo"
+#include "Db/Tbl/QRVolSnapParams"
+#include "Db/Tbl/QRMountPoint"
+#include "Db/Tbl/QRScratchPool"
+#include "Db/Tbl/QRPolicy"
+#include "Db/Tbl/QRScratchVolume"
+#include "Db/Tbl/QRVolume"
+#include "Db/Tbl/QRApplicationDirs"
+#include "Db/Tbl/QRFile"
+#include "Db/Tbl/QRUserApplicationDef"
+#include "Db/Tbl/QRSubclientQRVolumes"
+#include "Db/Tbl/QRFLRApplication"
+#include "Db/Tbl/QRFLRConsistencyPoint"
+#include "Db/Tbl/QRFLRSnapshot"
+#include "Db/Tbl/QRFLRSnapPair"
+#include "Db/Tbl/QRFLRSnapMountPoint"
+#include "Db/Tbl/QRFLRSnapNetworkShare"
 #include "Db/Tbl/MMRPStoreConfig"
 #include "Db/Tbl/BlrPair"
 #include "Db/Tbl/MMRPStoreProp"
@@ -105,35 +138,41 @@
 #include "Db/Tbl/WARegisteredSite"
 #include "Db/Tbl/WAUrls"
 #include "Db/Tbl/WARegisteredSitePermission"
-#include "Db/Tbl/APP_Reports"
-#include "Db/Tbl/APP_ReportsHistory"
-#include "Db/Tbl/APP_ReportViews"
-#include "Db/Tbl/APP_Translations"
-#include "Db/Tbl/APP_ReportPreferences"
-#include "Db/Tbl/APP_ReportTags"
-#include "Db/Tbl/APP_ReportActivity"
-#include "Db/Tbl/APP_DataSet"
-#include "Db/Tbl/APP_DataSetHistory"
-#include "Db/Tbl/APP_DataStatements"
-#include "Db/Tbl/APP_DataSetCollections"
-#include "Db/Tbl/APP_DataSource"
-#include "Db/Tbl/ZelConnections"
-#include "Db/Tbl/CustomReports"
-#include "Db/Tbl/CustomReports_DashBoard"
-#include "Db/Tbl/CustomReports_Widgets"
-#include "Db/Tbl/ZelReportSearch"
-#include "Db/Tbl/CustomAlarmProps"
-#include "Db/Tbl/CustomAlarmTemplates"
-#include "Db/Tbl/RptActivityStat"
-#include "Db/Tbl/RptClientGroupQuotaUsage"
-#include "Db/Tbl/RptSLA"
-#include "Db/Tbl/RptSLAHistory"
-#include "Db/Tbl/RptSurveyLog"
-#include "Db/Tbl/RptTileCategories"
-#include "Db/Tbl/RptTiles"
-#include "Db/Tbl/CloudMonitoringService"
 
 namespace ZelDBRevision {
+int SMSnapShot() { return ZelDBCheckRevision<::SMSnapShot>(); }
+int SMSnap() { return ZelDBCheckRevision<::SMSnap>(); }
+int SMVolume() { return ZelDBCheckRevision<::SMVolume>(); }
+int SMVolSnapMap() { return ZelDBCheckRevision<::SMVolSnapMap>(); }
+int SMVolAction() { return ZelDBCheckRevision<::SMVolAction>(); }
+int SMSnapResource() { return ZelDBCheckRevision<::SMSnapResource>(); }
+int SMMetaData() { return ZelDBCheckRevision<::SMMetaData>(); }
+int SMMetaDataLVM() { return ZelDBCheckRevision<::SMMetaDataLVM>(); }
+int SMMountVolume() { return ZelDBCheckRevision<::SMMountVolume>(); }
+int SMMountSnap() { return ZelDBCheckRevision<::SMMountSnap>(); }
+int SMMountMap() { return ZelDBCheckRevision<::SMMountMap>(); }
+int QRJobVolumeHistory() { return ZelDBCheckRevision<::QRJobVolumeHistory>(); }
+int QRDevice() { return ZelDBCheckRevision<::QRDevice>(); }
+int QRPhysicalVolume() { return ZelDBCheckRevision<::QRPhysicalVolume>(); }
+int QRPhysicalDevice() { return ZelDBCheckRevision<::QRPhysicalDevice>(); }
+int QREVHistoryName() { return ZelDBCheckRevision<::QREVHistoryName>(); }
+int QRSnapEngineInfo() { return ZelDBCheckRevision<::QRSnapEngineInfo>(); }
+int QRVolSnapParams() { return ZelDBCheckRevision<::QRVolSnapParams>(); }
+int QRMountPoint() { return ZelDBCheckRevision<::QRMountPoint>(); }
+int QRScratchPool() { return ZelDBCheckRevision<::QRScratchPool>(); }
+int QRPolicy() { return ZelDBCheckRevision<::QRPolicy>(); }
+int QRScratchVolume() { return ZelDBCheckRevision<::QRScratchVolume>(); }
+int QRVolume() { return ZelDBCheckRevision<::QRVolume>(); }
+int QRApplicationDirs() { return ZelDBCheckRevision<::QRApplicationDirs>(); }
+int QRFile() { return ZelDBCheckRevision<::QRFile>(); }
+int QRUserApplicationDef() { return ZelDBCheckRevision<::QRUserApplicationDef>(); }
+int QRSubclientQRVolumes() { return ZelDBCheckRevision<::QRSubclientQRVolumes>(); }
+int QRFLRApplication() { return ZelDBCheckRevision<::QRFLRApplication>(); }
+int QRFLRConsistencyPoint() { return ZelDBCheckRevision<::QRFLRConsistencyPoint>(); }
+int QRFLRSnapshot() { return ZelDBCheckRevision<::QRFLRSnapshot>(); }
+int QRFLRSnapPair() { return ZelDBCheckRevision<::QRFLRSnapPair>(); }
+int QRFLRSnapMountPoint() { return ZelDBCheckRevision<::QRFLRSnapMountPoint>(); }
+int QRFLRSnapNetworkShare() { return ZelDBCheckRevision<::QRFLRSnapNetworkShare>(); }
 int MMRPStoreConfig() { return ZelDBCheckRevision<::MMRPStoreConfig>(); }
 int BlrPair() { return ZelDBCheckRevision<::BlrPair>(); }
 int MMRPStoreProp() { return ZelDBCheckRevision<::MMRPStoreProp>(); }
@@ -243,31 +282,4 @@ int SETemplate() { return ZelDBCheckRevision<::SETemplate>(); }
 int WARegisteredSite() { return ZelDBCheckRevision<::WARegisteredSite>(); }
 int WAUrls() { return ZelDBCheckRevision<::WAUrls>(); }
 int WARegisteredSitePermission() { return ZelDBCheckRevision<::WARegisteredSitePermission>(); }
-int APP_Reports() { return ZelDBCheckRevision<::APP_Reports>(); }
-int APP_ReportsHistory() { return ZelDBCheckRevision<::APP_ReportsHistory>(); }
-int APP_ReportViews() { return ZelDBCheckRevision<::APP_ReportViews>(); }
-int APP_Translations() { return ZelDBCheckRevision<::APP_Translations>(); }
-int APP_ReportPreferences() { return ZelDBCheckRevision<::APP_ReportPreferences>(); }
-int APP_ReportTags() { return ZelDBCheckRevision<::APP_ReportTags>(); }
-int APP_ReportActivity() { return ZelDBCheckRevision<::APP_ReportActivity>(); }
-int APP_DataSet() { return ZelDBCheckRevision<::APP_DataSet>(); }
-int APP_DataSetHistory() { return ZelDBCheckRevision<::APP_DataSetHistory>(); }
-int APP_DataStatements() { return ZelDBCheckRevision<::APP_DataStatements>(); }
-int APP_DataSetCollections() { return ZelDBCheckRevision<::APP_DataSetCollections>(); }
-int APP_DataSource() { return ZelDBCheckRevision<::APP_DataSource>(); }
-int ZelConnections() { return ZelDBCheckRevision<::ZelConnections>(); }
-int CustomReports() { return ZelDBCheckRevision<::CustomReports>(); }
-int CustomReports_DashBoard() { return ZelDBCheckRevision<::CustomReports_DashBoard>(); }
-int CustomReports_Widgets() { return ZelDBCheckRevision<::CustomReports_Widgets>(); }
-int ZelReportSearch() { return ZelDBCheckRevision<::ZelReportSearch>(); }
-int CustomAlarmProps() { return ZelDBCheckRevision<::CustomAlarmProps>(); }
-int CustomAlarmTemplates() { return ZelDBCheckRevision<::CustomAlarmTemplates>(); }
-int RptActivityStat() { return ZelDBCheckRevision<::RptActivityStat>(); }
-int RptClientGroupQuotaUsage() { return ZelDBCheckRevision<::RptClientGroupQuotaUsage>(); }
-int RptSLA() { return ZelDBCheckRevision<::RptSLA>(); }
-int RptSLAHistory() { return ZelDBCheckRevision<::RptSLAHistory>(); }
-int RptSurveyLog() { return ZelDBCheckRevision<::RptSurveyLog>(); }
-int RptTileCategories() { return ZelDBCheckRevision<::RptTileCategories>(); }
-int RptTiles() { return ZelDBCheckRevision<::RptTiles>(); }
-int CloudMonitoringService() { return ZelDBCheckRevision<::CloudMonitoringService>(); }
 }  // namespace ZelDBRevision

@@ -1,9 +1,42 @@
-// Generated from schema/ (subsystems 32 to 36) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 28 to 35) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // Compiler-given sizes and offsets of generated tables, for the catalogue test.
 
 #include "support/TableProbe.h"
 
+#include "Db/Tbl/SMSnapShot"
+#include "Db/Tbl/SMSnap"
+#include "Db/Tbl/SMVolume"
+#include "Db/Tbl/SMVolSnapMap"
+#include "Db/Tbl/SMVolAction"
+#include "Db/Tbl/SMSnapResource"
+#include "Db/Tbl/SMMetaData"
+#include "Db/Tbl/SMMetaDataLVM"
+#include "Db/Tbl/SMMountVolume"
+#include "Db/Tbl/SMMountSnap"
+#include "Db/Tbl/SMMountMap"
+#include "Db/Tbl/QRJobVolumeHistory"
+#include "Db/Tbl/QRDevice"
+#include "Db/Tbl/QRPhysicalVolume"
+#include "Db/Tbl/QRPhysicalDevice"
+#include "Db/Tbl/QREVHistoryName"
+#include "Db/Tbl/QRSnapEngineInfo"
+#include "Db/Tbl/QRVolSnapParams"
+#include "Db/Tbl/QRMountPoint"
+#include "Db/Tbl/QRScratchPool"
+#include "Db/Tbl/QRPolicy"
+#include "Db/Tbl/QRScratchVolume"
+#include "Db/Tbl/QRVolume"
+#include "Db/Tbl/QRApplicationDirs"
+#include "Db/Tbl/QRFile"
+#include "Db/Tbl/QRUserApplicationDef"
+#include "Db/Tbl/QRSubclientQRVolumes"
+#include "Db/Tbl/QRFLRApplication"
+#include "Db/Tbl/QRFLRConsistencyPoint"
+#include "Db/Tbl/QRFLRSnapshot"
+#include "Db/Tbl/QRFLRSnapPair"
+#include "Db/Tbl/QRFLRSnapMountPoint"
+#include "Db/Tbl/QRFLRSnapNetworkShare"
 #include "Db/Tbl/MMRPStoreConfig"
 #include "Db/Tbl/BlrPair"
 #include "Db/Tbl/MMRPStoreProp"
@@ -105,39 +138,45 @@
 #include "Db/Tbl/WARegisteredSite"
 #include "Db/Tbl/WAUrls"
 #include "Db/Tbl/WARegisteredSitePermission"
-#include "Db/Tbl/APP_Reports"
-#include "Db/Tbl/APP_ReportsHistory"
-#include "Db/Tbl/APP_ReportViews"
-#include "Db/Tbl/APP_Translations"
-#include "Db/Tbl/APP_ReportPreferences"
-#include "Db/Tbl/APP_ReportTags"
-#include "Db/Tbl/APP_ReportActivity"
-#include "Db/Tbl/APP_DataSet"
-#include "Db/Tbl/APP_DataSetHistory"
-#include "Db/Tbl/APP_DataStatements"
-#include "Db/Tbl/APP_DataSetCollections"
-#include "Db/Tbl/APP_DataSource"
-#include "Db/Tbl/ZelConnections"
-#include "Db/Tbl/CustomReports"
-#include "Db/Tbl/CustomReports_DashBoard"
-#include "Db/Tbl/CustomReports_Widgets"
-#include "Db/Tbl/ZelReportSearch"
-#include "Db/Tbl/CustomAlarmProps"
-#include "Db/Tbl/CustomAlarmTemplates"
-#include "Db/Tbl/RptActivityStat"
-#include "Db/Tbl/RptClientGroupQuotaUsage"
-#include "Db/Tbl/RptSLA"
-#include "Db/Tbl/RptSLAHistory"
-#include "Db/Tbl/RptSurveyLog"
-#include "Db/Tbl/RptTileCategories"
-#include "Db/Tbl/RptTiles"
-#include "Db/Tbl/CloudMonitoringService"
 
 // The bindings are not standard-layout; their single base makes offsetof well defined.
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 
 // clang-format off
 static const TableProbes probes{{
+    ZELDB_PROBE(SMSnapShot, 403, ({offsetof(SMSnapShot_t, SnapShotId), offsetof(SMSnapShot_t, ExternalSnapId), offsetof(SMSnapShot_t, SnapShotEngineId), offsetof(SMSnapShot_t, SourceClientId), offsetof(SMSnapShot_t, SourceMountPath), offsetof(SMSnapShot_t, SnapMountPath), offsetof(SMSnapShot_t, MountHostId), offsetof(SMSnapShot_t, CreationTime), offsetof(SMSnapShot_t, UniqueIdentifier), offsetof(SMSnapShot_t, ExternalGroup), offsetof(SMSnapShot_t, ControlHostId), offsetof(SMSnapShot_t, sourceVolumeGUID), offsetof(SMSnapShot_t, SnapShotType), offsetof(SMSnapShot_t, isActive), offsetof(SMSnapShot_t, ArchFileId), offsetof(SMSnapShot_t, RanVikId), offsetof(SMSnapShot_t, JobId), offsetof(SMSnapShot_t, CopyId), offsetof(SMSnapShot_t, SnapDeviceName), offsetof(SMSnapShot_t, SnapShotFlags), offsetof(SMSnapShot_t, PruneFlags), offsetof(SMSnapShot_t, LogicalUnmountTime), offsetof(SMSnapShot_t, ShadowCopyId), offsetof(SMSnapShot_t, MountStatus), offsetof(SMSnapShot_t, LastMountStatusUpdateTime), offsetof(SMSnapShot_t, MountOptions), offsetof(SMSnapShot_t, DevMode), offsetof(SMSnapShot_t, UserId), offsetof(SMSnapShot_t, GroupId), offsetof(SMSnapShot_t, LVMInfo), offsetof(SMSnapShot_t, Partition), offsetof(SMSnapShot_t, ReserveField), offsetof(SMSnapShot_t, ReserveFieldStr)}), ZELDB_PROBE_MEMBER(SMSnapShot, m_uColumnReserve_ExternalSnapId), ZELDB_PROBE_MEMBER(SMSnapShot, m_uColumnReserve_SourceMountPath), ZELDB_PROBE_MEMBER(SMSnapShot, m_uColumnReserve_SnapMountPath), ZELDB_PROBE_MEMBER(SMSnapShot, m_uColumnReserve_UniqueIdentifier), ZELDB_PROBE_MEMBER(SMSnapShot, m_uColumnReserve_ExternalGroup), ZELDB_PROBE_MEMBER(SMSnapShot, m_uColumnReserve_sourceVolumeGUID), ZELDB_PROBE_MEMBER(SMSnapShot, m_uColumnReserve_SnapDeviceName), ZELDB_PROBE_MEMBER(SMSnapShot, m_uColumnReserve_ShadowCopyId), ZELDB_PROBE_MEMBER(SMSnapShot, m_uColumnReserve_MountOptions), ZELDB_PROBE_MEMBER(SMSnapShot, m_uColumnReserve_Partition), ZELDB_PROBE_MEMBER(SMSnapShot, m_uColumnReserve_ReserveFieldStr)),
+    ZELDB_PROBE(SMSnap, 404, ({offsetof(SMSnap_t, SMSnapId), offsetof(SMSnap_t, SnapShotEngineId), offsetof(SMSnap_t, OriginalSnapEngineId), offsetof(SMSnap_t, ControlHostId), offsetof(SMSnap_t, GroupId), offsetof(SMSnap_t, SnapType), offsetof(SMSnap_t, SnapFlags), offsetof(SMSnap_t, PruneFlags), offsetof(SMSnap_t, SnapStatus), offsetof(SMSnap_t, SnapStatusUpdateTime), offsetof(SMSnap_t, CreationTime), offsetof(SMSnap_t, ReplicationStatus), offsetof(SMSnap_t, DeviceEntryType), offsetof(SMSnap_t, ConnectionType), offsetof(SMSnap_t, SnapSourceDevice), offsetof(SMSnap_t, SnapDevice), offsetof(SMSnap_t, ShadowCopyId), offsetof(SMSnap_t, UniqueIdentifier), offsetof(SMSnap_t, SourceIdentifier), offsetof(SMSnap_t, TargetIdentifier), offsetof(SMSnap_t, OrigRKId), offsetof(SMSnap_t, GUID), offsetof(SMSnap_t, ReserveField1), offsetof(SMSnap_t, ReserveField2), offsetof(SMSnap_t, ReserveFieldStr), offsetof(SMSnap_t, ArrayVolumeId), offsetof(SMSnap_t, LunId), offsetof(SMSnap_t, UsedSpaceBytes), offsetof(SMSnap_t, ReserveField3), offsetof(SMSnap_t, ReserveField4), offsetof(SMSnap_t, ArraySrcDevice), offsetof(SMSnap_t, ArrayTgtDevice)}), ZELDB_PROBE_MEMBER(SMSnap, m_uColumnReserve_SnapSourceDevice), ZELDB_PROBE_MEMBER(SMSnap, m_uColumnReserve_SnapDevice), ZELDB_PROBE_MEMBER(SMSnap, m_uColumnReserve_ShadowCopyId), ZELDB_PROBE_MEMBER(SMSnap, m_uColumnReserve_UniqueIdentifier), ZELDB_PROBE_MEMBER(SMSnap, m_uColumnReserve_SourceIdentifier), ZELDB_PROBE_MEMBER(SMSnap, m_uColumnReserve_TargetIdentifier), ZELDB_PROBE_MEMBER(SMSnap, m_uColumnReserve_ReserveFieldStr), ZELDB_PROBE_MEMBER(SMSnap, m_uColumnReserve_ArraySrcDevice), ZELDB_PROBE_MEMBER(SMSnap, m_uColumnReserve_ArrayTgtDevice)),
+    ZELDB_PROBE(SMVolume, 405, ({offsetof(SMVolume_t, SMVolumeId), offsetof(SMVolume_t, SourceClientId), offsetof(SMVolume_t, MountHostId), offsetof(SMVolume_t, RanVikId), offsetof(SMVolume_t, JobId), offsetof(SMVolume_t, ArchFileId), offsetof(SMVolume_t, CopyId), offsetof(SMVolume_t, AppId), offsetof(SMVolume_t, AppTypeId), offsetof(SMVolume_t, PruneFlags), offsetof(SMVolume_t, VolumeFlags), offsetof(SMVolume_t, VolumeStatus), offsetof(SMVolume_t, VolumeStatusUpdateTime), offsetof(SMVolume_t, MountStatus), offsetof(SMVolume_t, MountStatusUpdateTime), offsetof(SMVolume_t, LogicalUnmountTime), offsetof(SMVolume_t, CreationTime), offsetof(SMVolume_t, RetryCount), offsetof(SMVolume_t, DevMode), offsetof(SMVolume_t, UserId), offsetof(SMVolume_t, GroupId), offsetof(SMVolume_t, SnapSource), offsetof(SMVolume_t, MountProxyId), offsetof(SMVolume_t, RemoteOp), offsetof(SMVolume_t, RemoteOpStatus), offsetof(SMVolume_t, VmHostId), offsetof(SMVolume_t, RecoveryPointId), offsetof(SMVolume_t, OriginClientId), offsetof(SMVolume_t, SourcePath), offsetof(SMVolume_t, MountPath), offsetof(SMVolume_t, SourceGUID), offsetof(SMVolume_t, MountGUID), offsetof(SMVolume_t, SourceDevice), offsetof(SMVolume_t, MountDevice), offsetof(SMVolume_t, MountOptions), offsetof(SMVolume_t, ShadowSetId), offsetof(SMVolume_t, ShadowCopyId), offsetof(SMVolume_t, RepBasePath), offsetof(SMVolume_t, RepRelativePath), offsetof(SMVolume_t, OriginSourcePath), offsetof(SMVolume_t, GUID), offsetof(SMVolume_t, ReserveField1), offsetof(SMVolume_t, ReserveField2), offsetof(SMVolume_t, ReserveFieldStr), offsetof(SMVolume_t, SourceVolumeId), offsetof(SMVolume_t, MasterJobId), offsetof(SMVolume_t, PartitionNum), offsetof(SMVolume_t, UsedSpaceBytes), offsetof(SMVolume_t, TotalSpaceBytes), offsetof(SMVolume_t, PseudoClientId), offsetof(SMVolume_t, RequestId), offsetof(SMVolume_t, TotalRetryCount), offsetof(SMVolume_t, GroupingId)}), ZELDB_PROBE_MEMBER(SMVolume, m_uColumnReserve_SourcePath), ZELDB_PROBE_MEMBER(SMVolume, m_uColumnReserve_MountPath), ZELDB_PROBE_MEMBER(SMVolume, m_uColumnReserve_SourceGUID), ZELDB_PROBE_MEMBER(SMVolume, m_uColumnReserve_MountGUID), ZELDB_PROBE_MEMBER(SMVolume, m_uColumnReserve_SourceDevice), ZELDB_PROBE_MEMBER(SMVolume, m_uColumnReserve_MountDevice), ZELDB_PROBE_MEMBER(SMVolume, m_uColumnReserve_MountOptions), ZELDB_PROBE_MEMBER(SMVolume, m_uColumnReserve_ShadowSetId), ZELDB_PROBE_MEMBER(SMVolume, m_uColumnReserve_ShadowCopyId), ZELDB_PROBE_MEMBER(SMVolume, m_uColumnReserve_RepBasePath), ZELDB_PROBE_MEMBER(SMVolume, m_uColumnReserve_RepRelativePath), ZELDB_PROBE_MEMBER(SMVolume, m_uColumnReserve_OriginSourcePath), ZELDB_PROBE_MEMBER(SMVolume, m_uColumnReserve_ReserveFieldStr)),
+    ZELDB_PROBE(SMVolSnapMap, 408, ({offsetof(SMVolSnapMap_t, SMVolSnapMapId), offsetof(SMVolSnapMap_t, SMVolumeId), offsetof(SMVolSnapMap_t, SMSnapId), offsetof(SMVolSnapMap_t, MetaDataId), offsetof(SMVolSnapMap_t, GroupId), offsetof(SMVolSnapMap_t, PruneFlags), offsetof(SMVolSnapMap_t, OrigRKId), offsetof(SMVolSnapMap_t, GUID), offsetof(SMVolSnapMap_t, ReserveField1), offsetof(SMVolSnapMap_t, ReserveField2), offsetof(SMVolSnapMap_t, ReserveFieldStr), offsetof(SMVolSnapMap_t, Flags), offsetof(SMVolSnapMap_t, GroupType)}), ZELDB_PROBE_MEMBER(SMVolSnapMap, m_uColumnReserve_ReserveFieldStr)),
+    ZELDB_PROBE(SMVolAction, 409, ({offsetof(SMVolAction_t, SMVolActionId), offsetof(SMVolAction_t, SMVolumeId), offsetof(SMVolAction_t, JobId), offsetof(SMVolAction_t, RanVikId), offsetof(SMVolAction_t, HostId), offsetof(SMVolAction_t, SnapOpType), offsetof(SMVolAction_t, RequestId), offsetof(SMVolAction_t, ActionStatus), offsetof(SMVolAction_t, StartTime), offsetof(SMVolAction_t, ZelMAProcessId), offsetof(SMVolAction_t, ZelMAThreadId), offsetof(SMVolAction_t, ResponseCode), offsetof(SMVolAction_t, CheckCount), offsetof(SMVolAction_t, ModifyTime)})),
+    ZELDB_PROBE(SMSnapResource, 410, ({offsetof(SMSnapResource_t, SMResourceId), offsetof(SMSnapResource_t, JobId), offsetof(SMSnapResource_t, SnapShotId), offsetof(SMSnapResource_t, Flags), offsetof(SMSnapResource_t, SMVolumeId), offsetof(SMSnapResource_t, ReserveField1), offsetof(SMSnapResource_t, ReserveField2), offsetof(SMSnapResource_t, ReserveFieldStr), offsetof(SMSnapResource_t, ExpiryInterval)}), ZELDB_PROBE_MEMBER(SMSnapResource, m_uColumnReserve_ReserveFieldStr)),
+    ZELDB_PROBE(SMMetaData, 406, ({offsetof(SMMetaData_t, MetaDataId), offsetof(SMMetaData_t, MetaDataType), offsetof(SMMetaData_t, RefType), offsetof(SMMetaData_t, RefId), offsetof(SMMetaData_t, PruneFlags), offsetof(SMMetaData_t, MetaData), offsetof(SMMetaData_t, OrigRKId), offsetof(SMMetaData_t, GUID), offsetof(SMMetaData_t, ReserveField1), offsetof(SMMetaData_t, ReserveField2), offsetof(SMMetaData_t, ReserveFieldStr), offsetof(SMMetaData_t, Flags)}), ZELDB_PROBE_MEMBER(SMMetaData, m_uColumnReserve_ReserveFieldStr)),
+    ZELDB_PROBE(SMMetaDataLVM, 407, ({offsetof(SMMetaDataLVM_t, MetaDataId), offsetof(SMMetaDataLVM_t, MetaDataType), offsetof(SMMetaDataLVM_t, PruneFlags), offsetof(SMMetaDataLVM_t, MetaData), offsetof(SMMetaDataLVM_t, Flags), offsetof(SMMetaDataLVM_t, OrigRKId), offsetof(SMMetaDataLVM_t, GUID)})),
+    ZELDB_PROBE(SMMountVolume, 424, ({offsetof(SMMountVolume_t, Id), offsetof(SMMountVolume_t, SMVolumeId), offsetof(SMMountVolume_t, MountHostId), offsetof(SMMountVolume_t, RanVikId), offsetof(SMMountVolume_t, MountJobId), offsetof(SMMountVolume_t, MountFlags), offsetof(SMMountVolume_t, MountStatus), offsetof(SMMountVolume_t, MountStatusUpdateTime), offsetof(SMMountVolume_t, CreationTime), offsetof(SMMountVolume_t, ExpireTime), offsetof(SMMountVolume_t, LogicalUnmountTime), offsetof(SMMountVolume_t, RetryCount), offsetof(SMMountVolume_t, DevMode), offsetof(SMMountVolume_t, UserId), offsetof(SMMountVolume_t, GroupId), offsetof(SMMountVolume_t, MountProxyId), offsetof(SMMountVolume_t, RemoteOp), offsetof(SMMountVolume_t, RemoteOpStatus), offsetof(SMMountVolume_t, VmHostId), offsetof(SMMountVolume_t, MountPath), offsetof(SMMountVolume_t, MountGUID), offsetof(SMMountVolume_t, MountDevice), offsetof(SMMountVolume_t, MountOptions), offsetof(SMMountVolume_t, CloneUID), offsetof(SMMountVolume_t, GUID), offsetof(SMMountVolume_t, ReserveField1), offsetof(SMMountVolume_t, ReserveField2), offsetof(SMMountVolume_t, ReserveFieldStr), offsetof(SMMountVolume_t, RefId), offsetof(SMMountVolume_t, RefType)}), ZELDB_PROBE_MEMBER(SMMountVolume, m_uColumnReserve_MountPath), ZELDB_PROBE_MEMBER(SMMountVolume, m_uColumnReserve_MountGUID), ZELDB_PROBE_MEMBER(SMMountVolume, m_uColumnReserve_MountDevice), ZELDB_PROBE_MEMBER(SMMountVolume, m_uColumnReserve_MountOptions), ZELDB_PROBE_MEMBER(SMMountVolume, m_uColumnReserve_CloneUID), ZELDB_PROBE_MEMBER(SMMountVolume, m_uColumnReserve_ReserveFieldStr)),
+    ZELDB_PROBE(SMMountSnap, 425, ({offsetof(SMMountSnap_t, Id), offsetof(SMMountSnap_t, SMSnapId), offsetof(SMMountSnap_t, SnapType), offsetof(SMMountSnap_t, SnapFlags), offsetof(SMMountSnap_t, SnapStatus), offsetof(SMMountSnap_t, SnapStatusUpdateTime), offsetof(SMMountSnap_t, CreationTime), offsetof(SMMountSnap_t, RetryCount), offsetof(SMMountSnap_t, DeviceEntryType), offsetof(SMMountSnap_t, ConnectionType), offsetof(SMMountSnap_t, SnapDevice), offsetof(SMMountSnap_t, UniqueIdentifier), offsetof(SMMountSnap_t, SourceIdentifier), offsetof(SMMountSnap_t, TargetIdentifier), offsetof(SMMountSnap_t, OrigRKId), offsetof(SMMountSnap_t, GUID), offsetof(SMMountSnap_t, ReserveField1), offsetof(SMMountSnap_t, ReserveField2), offsetof(SMMountSnap_t, ReserveField3), offsetof(SMMountSnap_t, ReserveField4), offsetof(SMMountSnap_t, ReserveFieldStr)}), ZELDB_PROBE_MEMBER(SMMountSnap, m_uColumnReserve_SnapDevice), ZELDB_PROBE_MEMBER(SMMountSnap, m_uColumnReserve_UniqueIdentifier), ZELDB_PROBE_MEMBER(SMMountSnap, m_uColumnReserve_SourceIdentifier), ZELDB_PROBE_MEMBER(SMMountSnap, m_uColumnReserve_TargetIdentifier), ZELDB_PROBE_MEMBER(SMMountSnap, m_uColumnReserve_ReserveFieldStr)),
+    ZELDB_PROBE(SMMountMap, 426, ({offsetof(SMMountMap_t, SMMountMapId), offsetof(SMMountMap_t, SMVolSnapMapId), offsetof(SMMountMap_t, SMVolumeId), offsetof(SMMountMap_t, SMMountVolumeId), offsetof(SMMountMap_t, SMSnapId), offsetof(SMMountMap_t, SMMountSnapId), offsetof(SMMountMap_t, MetaDataId), offsetof(SMMountMap_t, MountMetaDataId), offsetof(SMMountMap_t, GroupId), offsetof(SMMountMap_t, PruneFlags), offsetof(SMMountMap_t, OrigRKId), offsetof(SMMountMap_t, GUID), offsetof(SMMountMap_t, ReserveField1), offsetof(SMMountMap_t, ReserveField2), offsetof(SMMountMap_t, ReserveFieldStr), offsetof(SMMountMap_t, Flags)}), ZELDB_PROBE_MEMBER(SMMountMap, m_uColumnReserve_ReserveFieldStr)),
+    ZELDB_PROBE_BINDING(QRJobVolumeHistory, 235),
+    ZELDB_PROBE_BINDING(QRDevice, 563),
+    ZELDB_PROBE_BINDING(QRPhysicalVolume, 564),
+    ZELDB_PROBE_BINDING(QRPhysicalDevice, 565),
+    ZELDB_PROBE_BINDING(QREVHistoryName, 566),
+    ZELDB_PROBE_BINDING(QRSnapEngineInfo, 567),
+    ZELDB_PROBE_BINDING(QRVolSnapParams, 568),
+    ZELDB_PROBE_BINDING(QRMountPoint, 569),
+    ZELDB_PROBE_BINDING(QRScratchPool, 570),
+    ZELDB_PROBE_BINDING(QRPolicy, 571),
+    ZELDB_PROBE_BINDING(QRScratchVolume, 572),
+    ZELDB_PROBE_BINDING(QRVolume, 573),
+    ZELDB_PROBE_BINDING(QRApplicationDirs, 574),
+    ZELDB_PROBE_BINDING(QRFile, 575),
+    ZELDB_PROBE_BINDING(QRUserApplicationDef, 576),
+    ZELDB_PROBE_BINDING(QRSubclientQRVolumes, 577),
+    ZELDB_PROBE_BINDING(QRFLRApplication, 578),
+    ZELDB_PROBE_BINDING(QRFLRConsistencyPoint, 579),
+    ZELDB_PROBE_BINDING(QRFLRSnapshot, 580),
+    ZELDB_PROBE_BINDING(QRFLRSnapPair, 581),
+    ZELDB_PROBE_BINDING(QRFLRSnapMountPoint, 582),
+    ZELDB_PROBE_BINDING(QRFLRSnapNetworkShare, 583),
     ZELDB_PROBE_BINDING(MMRPStoreConfig, 391),
     ZELDB_PROBE_BINDING(BlrPair, 392),
     ZELDB_PROBE_BINDING(MMRPStoreProp, 396),
@@ -239,32 +278,5 @@ static const TableProbes probes{{
     ZELDB_PROBE(WARegisteredSite, 979, ({offsetof(WARegisteredSite_t, ID), offsetof(WARegisteredSite_t, UserID), offsetof(WARegisteredSite_t, SiteName), offsetof(WARegisteredSite_t, SiteGUID), offsetof(WARegisteredSite_t, SiteData), offsetof(WARegisteredSite_t, CloudId), offsetof(WARegisteredSite_t, CreateTime), offsetof(WARegisteredSite_t, ModifyTime), offsetof(WARegisteredSite_t, Attribute)})),
     ZELDB_PROBE(WAUrls, 980, ({offsetof(WAUrls_t, RegisteredSiteID), offsetof(WAUrls_t, Url)})),
     ZELDB_PROBE(WARegisteredSitePermission, 981, ({offsetof(WARegisteredSitePermission_t, RegisteredSiteID), offsetof(WARegisteredSitePermission_t, Email), offsetof(WARegisteredSitePermission_t, UserID), offsetof(WARegisteredSitePermission_t, PermissionFlag)})),
-    ZELDB_PROBE(APP_Reports, 499, ({offsetof(APP_Reports_t, reportId), offsetof(APP_Reports_t, name), offsetof(APP_Reports_t, description), offsetof(APP_Reports_t, definition), offsetof(APP_Reports_t, version), offsetof(APP_Reports_t, deployedVersion), offsetof(APP_Reports_t, createTime), offsetof(APP_Reports_t, modifiedTime), offsetof(APP_Reports_t, userId), offsetof(APP_Reports_t, guid), offsetof(APP_Reports_t, revision), offsetof(APP_Reports_t, flags), offsetof(APP_Reports_t, engineVersion), offsetof(APP_Reports_t, referenceId), offsetof(APP_Reports_t, icon), offsetof(APP_Reports_t, source), offsetof(APP_Reports_t, userReportId), offsetof(APP_Reports_t, tileProperties), offsetof(APP_Reports_t, minRanVikVersion), offsetof(APP_Reports_t, maxRanVikVersion), offsetof(APP_Reports_t, type), offsetof(APP_Reports_t, tileType), offsetof(APP_Reports_t, CategoryId), offsetof(APP_Reports_t, customIcon)})),
-    ZELDB_PROBE(APP_ReportsHistory, 500, ({offsetof(APP_ReportsHistory_t, id), offsetof(APP_ReportsHistory_t, reportId), offsetof(APP_ReportsHistory_t, definition), offsetof(APP_ReportsHistory_t, version), offsetof(APP_ReportsHistory_t, deployed), offsetof(APP_ReportsHistory_t, createTime), offsetof(APP_ReportsHistory_t, userId), offsetof(APP_ReportsHistory_t, engineVersion), offsetof(APP_ReportsHistory_t, source), offsetof(APP_ReportsHistory_t, deployTime), offsetof(APP_ReportsHistory_t, location)})),
-    ZELDB_PROBE(APP_ReportViews, 510, ({offsetof(APP_ReportViews_t, viewId), offsetof(APP_ReportViews_t, uniqueName), offsetof(APP_ReportViews_t, displayName), offsetof(APP_ReportViews_t, description), offsetof(APP_ReportViews_t, reportId), offsetof(APP_ReportViews_t, pageName), offsetof(APP_ReportViews_t, userId), offsetof(APP_ReportViews_t, createTime), offsetof(APP_ReportViews_t, flags), offsetof(APP_ReportViews_t, definition), offsetof(APP_ReportViews_t, type)})),
-    ZELDB_PROBE(APP_Translations, 501, ({offsetof(APP_Translations_t, entityType), offsetof(APP_Translations_t, entityId), offsetof(APP_Translations_t, locale), offsetof(APP_Translations_t, localeKey), offsetof(APP_Translations_t, localeValue), offsetof(APP_Translations_t, flags), offsetof(APP_Translations_t, id)})),
-    ZELDB_PROBE(APP_ReportPreferences, 507, ({offsetof(APP_ReportPreferences_t, id), offsetof(APP_ReportPreferences_t, userId), offsetof(APP_ReportPreferences_t, reportId), offsetof(APP_ReportPreferences_t, preferences)})),
-    ZELDB_PROBE(APP_ReportTags, 508, ({offsetof(APP_ReportTags_t, id), offsetof(APP_ReportTags_t, reportId), offsetof(APP_ReportTags_t, type), offsetof(APP_ReportTags_t, tag)})),
-    ZELDB_PROBE(APP_ReportActivity, 509, ({offsetof(APP_ReportActivity_t, id), offsetof(APP_ReportActivity_t, userId), offsetof(APP_ReportActivity_t, reportId), offsetof(APP_ReportActivity_t, views), offsetof(APP_ReportActivity_t, lastViewedTime)})),
-    ZELDB_PROBE(APP_DataSet, 502, ({offsetof(APP_DataSet_t, datasetId), offsetof(APP_DataSet_t, name), offsetof(APP_DataSet_t, description), offsetof(APP_DataSet_t, type), offsetof(APP_DataSet_t, definition), offsetof(APP_DataSet_t, version), offsetof(APP_DataSet_t, deployed), offsetof(APP_DataSet_t, offline), offsetof(APP_DataSet_t, creationTime), offsetof(APP_DataSet_t, userId), offsetof(APP_DataSet_t, guid), offsetof(APP_DataSet_t, revision), offsetof(APP_DataSet_t, flags), offsetof(APP_DataSet_t, reportId), offsetof(APP_DataSet_t, deployedVersion), offsetof(APP_DataSet_t, engineVersion), offsetof(APP_DataSet_t, queryId), offsetof(APP_DataSet_t, collectionTable), offsetof(APP_DataSet_t, nextCollectTime), offsetof(APP_DataSet_t, collectionStatus), offsetof(APP_DataSet_t, collectionEngine), offsetof(APP_DataSet_t, loadTable)})),
-    ZELDB_PROBE(APP_DataSetHistory, 503, ({offsetof(APP_DataSetHistory_t, id), offsetof(APP_DataSetHistory_t, dataSetId), offsetof(APP_DataSetHistory_t, dataSetName), offsetof(APP_DataSetHistory_t, definition), offsetof(APP_DataSetHistory_t, version), offsetof(APP_DataSetHistory_t, deployed), offsetof(APP_DataSetHistory_t, creationTime), offsetof(APP_DataSetHistory_t, userId), offsetof(APP_DataSetHistory_t, engineVersion), offsetof(APP_DataSetHistory_t, offline), offsetof(APP_DataSetHistory_t, deployTime)})),
-    ZELDB_PROBE(APP_DataStatements, 505, ({offsetof(APP_DataStatements_t, id), offsetof(APP_DataStatements_t, dataSetId), offsetof(APP_DataStatements_t, name), offsetof(APP_DataStatements_t, description), offsetof(APP_DataStatements_t, operation)})),
-    ZELDB_PROBE(APP_DataSetCollections, 506, ({offsetof(APP_DataSetCollections_t, collectionId), offsetof(APP_DataSetCollections_t, datasetId), offsetof(APP_DataSetCollections_t, version), offsetof(APP_DataSetCollections_t, startTime), offsetof(APP_DataSetCollections_t, endTime), offsetof(APP_DataSetCollections_t, status), offsetof(APP_DataSetCollections_t, loadTable), offsetof(APP_DataSetCollections_t, userId)})),
-    ZELDB_PROBE(APP_DataSource, 504, ({offsetof(APP_DataSource_t, id), offsetof(APP_DataSource_t, name), offsetof(APP_DataSource_t, host), offsetof(APP_DataSource_t, description), offsetof(APP_DataSource_t, connectionType), offsetof(APP_DataSource_t, definition), offsetof(APP_DataSource_t, version), offsetof(APP_DataSource_t, deployed), offsetof(APP_DataSource_t, offline), offsetof(APP_DataSource_t, creationTime), offsetof(APP_DataSource_t, userId), offsetof(APP_DataSource_t, guid), offsetof(APP_DataSource_t, revision), offsetof(APP_DataSource_t, flags), offsetof(APP_DataSource_t, endpoint)})),
-    ZELDB_PROBE(ZelConnections, 782, ({offsetof(ZelConnections_t, connName), offsetof(ZelConnections_t, host), offsetof(ZelConnections_t, port), offsetof(ZelConnections_t, dbName), offsetof(ZelConnections_t, instance), offsetof(ZelConnections_t, dbType), offsetof(ZelConnections_t, connCredentials), offsetof(ZelConnections_t, ID), offsetof(ZelConnections_t, enabled)})),
-    ZELDB_PROBE(CustomReports, 778, ({offsetof(CustomReports_t, ID), offsetof(CustomReports_t, DBConnectionName), offsetof(CustomReports_t, QueryType), offsetof(CustomReports_t, Query), offsetof(CustomReports_t, EntityLabel), offsetof(CustomReports_t, chartXCols), offsetof(CustomReports_t, chartYCols), offsetof(CustomReports_t, DBName), offsetof(CustomReports_t, ranvikId), offsetof(CustomReports_t, Options), offsetof(CustomReports_t, GUID), offsetof(CustomReports_t, Version), offsetof(CustomReports_t, flags), offsetof(CustomReports_t, xmlDefinition)})),
-    ZELDB_PROBE(CustomReports_DashBoard, 780, ({offsetof(CustomReports_DashBoard_t, id), offsetof(CustomReports_DashBoard_t, Name), offsetof(CustomReports_DashBoard_t, username)}), ZELDB_PROBE_MEMBER(CustomReports_DashBoard, m_uColumnReserve_username)),
-    ZELDB_PROBE(CustomReports_Widgets, 781, ({offsetof(CustomReports_Widgets_t, id), offsetof(CustomReports_Widgets_t, title), offsetof(CustomReports_Widgets_t, source), offsetof(CustomReports_Widgets_t, x), offsetof(CustomReports_Widgets_t, y), offsetof(CustomReports_Widgets_t, height), offsetof(CustomReports_Widgets_t, width), offsetof(CustomReports_Widgets_t, dashboardId), offsetof(CustomReports_Widgets_t, isDefault)})),
-    ZELDB_PROBE(ZelReportSearch, 783, ({offsetof(ZelReportSearch_t, ReportID), offsetof(ZelReportSearch_t, SlrFederationID), offsetof(ZelReportSearch_t, SlrDataSourceID), offsetof(ZelReportSearch_t, SlrDataSourceName), offsetof(ZelReportSearch_t, SlrMetaData), offsetof(ZelReportSearch_t, Flags), offsetof(ZelReportSearch_t, Type), offsetof(ZelReportSearch_t, Status), offsetof(ZelReportSearch_t, CreatedTime), offsetof(ZelReportSearch_t, ModifiedTime)})),
-    ZELDB_PROBE(CustomAlarmProps, 779, ({offsetof(CustomAlarmProps_t, AlarmId), offsetof(CustomAlarmProps_t, CustomReportId), offsetof(CustomAlarmProps_t, ParamName), offsetof(CustomAlarmProps_t, ParamValue), offsetof(CustomAlarmProps_t, Operator), offsetof(CustomAlarmProps_t, Status), offsetof(CustomAlarmProps_t, RanVikId), offsetof(CustomAlarmProps_t, RanVikGUID), offsetof(CustomAlarmProps_t, type), offsetof(CustomAlarmProps_t, flags), offsetof(CustomAlarmProps_t, email), offsetof(CustomAlarmProps_t, userId), offsetof(CustomAlarmProps_t, frequency), offsetof(CustomAlarmProps_t, lastRunTime), offsetof(CustomAlarmProps_t, reportName), offsetof(CustomAlarmProps_t, displayName), offsetof(CustomAlarmProps_t, extendedProps)})),
-    ZELDB_PROBE(CustomAlarmTemplates, 784, ({offsetof(CustomAlarmTemplates_t, templateId), offsetof(CustomAlarmTemplates_t, templateName), offsetof(CustomAlarmTemplates_t, templateDesc), offsetof(CustomAlarmTemplates_t, queryId), offsetof(CustomAlarmTemplates_t, reportGUID), offsetof(CustomAlarmTemplates_t, alarmProps), offsetof(CustomAlarmTemplates_t, flags), offsetof(CustomAlarmTemplates_t, priority)})),
-    ZELDB_PROBE(RptActivityStat, 868, ({offsetof(RptActivityStat_t, date), offsetof(RptActivityStat_t, Completed), offsetof(RptActivityStat_t, CWE), offsetof(RptActivityStat_t, CWW), offsetof(RptActivityStat_t, Killed), offsetof(RptActivityStat_t, Failed), offsetof(RptActivityStat_t, appTypeId)})),
-    ZELDB_PROBE(RptClientGroupQuotaUsage, 869, ({offsetof(RptClientGroupQuotaUsage_t, clientGroupId), offsetof(RptClientGroupQuotaUsage_t, quotaUsedGB), offsetof(RptClientGroupQuotaUsage_t, globalUsedGB), offsetof(RptClientGroupQuotaUsage_t, globalLimitGB), offsetof(RptClientGroupQuotaUsage_t, updateTime), offsetof(RptClientGroupQuotaUsage_t, quotaType), offsetof(RptClientGroupQuotaUsage_t, expiryTime)})),
-    ZELDB_PROBE(RptSLA, 870, ({offsetof(RptSLA_t, date), offsetof(RptSLA_t, clientId), offsetof(RptSLA_t, appId), offsetof(RptSLA_t, fullJobsOnly), offsetof(RptSLA_t, appTypeId), offsetof(RptSLA_t, status), offsetof(RptSLA_t, category), offsetof(RptSLA_t, lastSeenTime)})),
-    ZELDB_PROBE(RptSLAHistory, 871, ({offsetof(RptSLAHistory_t, date), offsetof(RptSLAHistory_t, days), offsetof(RptSLAHistory_t, fullJobsOnly), offsetof(RptSLAHistory_t, nClientsMet), offsetof(RptSLAHistory_t, nClientsMissed), offsetof(RptSLAHistory_t, nClientsExcluded)})),
-    ZELDB_PROBE(RptSurveyLog, 872, ({offsetof(RptSurveyLog_t, LogDate), offsetof(RptSurveyLog_t, QueryId), offsetof(RptSurveyLog_t, LogXML), offsetof(RptSurveyLog_t, MetricsType)})),
-    ZELDB_PROBE(RptTileCategories, 873, ({offsetof(RptTileCategories_t, CategoryId), offsetof(RptTileCategories_t, CategoryName), offsetof(RptTileCategories_t, MessageId), offsetof(RptTileCategories_t, Description), offsetof(RptTileCategories_t, Status), offsetof(RptTileCategories_t, Flags), offsetof(RptTileCategories_t, Priority)})),
-    ZELDB_PROBE(RptTiles, 874, ({offsetof(RptTiles_t, TileId), offsetof(RptTiles_t, TileName), offsetof(RptTiles_t, MessageId), offsetof(RptTiles_t, Description), offsetof(RptTiles_t, TileCategoryId), offsetof(RptTiles_t, Status), offsetof(RptTiles_t, Flags), offsetof(RptTiles_t, Revision), offsetof(RptTiles_t, GUID), offsetof(RptTiles_t, CollectionQuery), offsetof(RptTiles_t, CreatedTime), offsetof(RptTiles_t, ModifiedTime)})),
-    ZELDB_PROBE(CloudMonitoringService, 877, ({offsetof(CloudMonitoringService_t, id), offsetof(CloudMonitoringService_t, name), offsetof(CloudMonitoringService_t, displayName), offsetof(CloudMonitoringService_t, description), offsetof(CloudMonitoringService_t, flags), offsetof(CloudMonitoringService_t, isEnabled), offsetof(CloudMonitoringService_t, modifiedTime), offsetof(CloudMonitoringService_t, dataCollectionFreqSecs), offsetof(CloudMonitoringService_t, uploadFrequencySecs)})),
 }};
 // clang-format on
