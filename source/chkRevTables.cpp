@@ -217,8 +217,10 @@ int JMRegisteredPipelines();
 int JMJobDataLink();
 int JMJobOptions();
 int QRJobVolumeHistory();
+int JMTovrixUpdateStatus();
 int APP_VMProp();
 int APP_VMBackupSet();
+int JMTovrixDownloadStatus();
 int JMSchedulerRunOptions();
 int JMSchedulerRunEntities();
 int JMStubRecallJobs();
@@ -308,17 +310,37 @@ int VTIronMountainCustomerId();
 int MMDRUInfo();
 int MMDiskArrayVendorInfo();
 int IdxSIDBStore();
+int RKMMediaTypeAnswers();
+int RKMMountPathAnswers();
+int RKMSIDBPathAnswers();
+int RKMClientAnswers();
+int RKMMergeDumpFiles();
+int RKMCaptureEntities();
+int RKMClientNameMapping();
+int RKMMountPathMapping();
+int RKMDevicePathMapping();
+int RKMDisabledEntities();
+int GRC_History();
 int IdxSIDBSubStore();
 int IdxSIDBSubStoreStateHistory();
 int IdxSIDBRecoveryHistory();
 int IdxSIDBStorePruningLogs();
 int IdxSIDBSubStoreBackupInfo();
+int MMLSConfig();
+int MMSharedDriveAllocation();
+int MMSharedDriveAllocationHistory();
+int MMGRCSharedMA();
 int MMDiskPerfHistory();
 int IdxSIDBUsageHistory();
 int MMDiskPerformanceTest();
 int MMSubstoreToDiskPerf();
+int RKMCaptureEntitiesCache();
+int DAForeignJobsToBeMarkedAged();
+int RKMLibraryAnswers();
 int DlpGroupProp();
+int TapeImportMappings();
 int IdxSIDBResyncHistory();
+int RKMMergeEntityMapXML();
 int DlpClientPass();
 int MMNDMPVendorList();
 int MMTmpCIAFilesToPruneFromCIAgedTbl();
@@ -342,7 +364,18 @@ int SMVolSnapMap();
 int SMVolAction();
 int SMSnapResource();
 int SMEngVndrMap();
+int SMSnapToSnap();
 int ArchGroupControlHost();
+int SMRelation();
+int SMRelationInfo();
+int SMRelationNode();
+int SMCopyToRelationMap();
+int SMRelationNodeInfo();
+int SMDataSet();
+int SMDataSetToSubClientMap();
+int SMDataSetInfo();
+int SMDataSetMember();
+int SMDataSetMemberInfo();
 int SMMountVolume();
 int SMMountSnap();
 int SMMountMap();
@@ -359,10 +392,51 @@ int SMVendor();
 int SMMasterConfigs();
 int SMConfigs();
 int SMConfigsList();
+int SMLogger();
+int SMDataSetNodeInfo();
+int SMDatasetToMemberMap();
+int SMSnapToDatasetMemberMap();
 int SMAltMAForArray();
 int SMAltMAForMultiArray();
+int SProvManager();
+int SProvHost();
+int SProvCriteria();
+int SProvProtocol();
+int SProvArray();
+int SProvArrayCapabilities();
+int SProvStoragePool();
+int SProvArrayVolume();
+int SProvEndPoint();
+int SprovAllocationPolicyType();
+int SprovAllocationPolicy();
+int SprovAllocationPolicyFilerProp();
+int SprovAllocationPolicyFilerFilter();
+int SprovAllocationPolicyResourcePool();
+int SprovAllocationPolicyResourcePoolFilter();
+int SprovPolicyToUserMap();
+int SProvLUN();
+int SProvMountLUN();
+int SProvAction();
+int SProvQuota();
 int SMParam();
 int SMArrayController();
+int SMActiveSnap();
+int SMSnapSMT();
+int SMPruningList();
+int SMArrayReplicaPairs();
+int SMReplicaEntities();
+int SMReplicaGroup();
+int SMReplicaGroupMap();
+int SMSnapToReplicaGroupMap();
+int SMSCSITarget();
+int SMSCSILUN();
+int SMSCSILUNProperties();
+int SMTestCloneDetails();
+int SMReconStats();
+int SMExternalJobMapHist();
+int SMExternalJobMapHistSID();
+int SMJobCopyToBackupIDMap();
+int SMJobCopyToBackupSIDMap();
 int APP_LMCoreReqInfo();
 int App_NotificationSubscription();
 int APP_SubclientToMountpathMapping();
@@ -655,6 +729,89 @@ int CustomReports_Widgets();
 int ZelConnections();
 int ZelReportSearch();
 int CustomAlarmTemplates();
+int SimBinarySet();
+int SimAdditionalPackage();
+int SimOperatingSystem();
+int SimPackage();
+int SimPackageMap();
+int PatchInfo();
+int PatchUpdateAgentInfo();
+int PatchSPVersion();
+int PatchUpdatesInfo();
+int PatchMultiCache();
+int PatchINI();
+int PatchUpdateOS();
+int PatchCachePackageMap();
+int PatchCacheUpdateMap();
+int PatchUpdatePackageMap();
+int PatchUPVersion();
+int PatchCacheUpdatePackMap();
+int PatchUpdatePackPatchesMap();
+int PatchUAPackageConfig();
+int PatchUAStatus();
+int SimOEM();
+int SimMiniBrand();
+int SimOEMProp();
+int SimApptypeGroupIDMap();
+int SimAppTypeDependency();
+int SimApptypeProp();
+int SimInstalledPackages();
+int SimInstalledPackagesHistory();
+int PatchApplianceOS();
+int SimPackageDependency();
+int SimXMLRequest();
+int SimInstalledThirdPartyCU();
+int PatchUpdateAgentPackageInfo();
+int PatchInstallHistory();
+int FtpServicePackInfo();
+int PatchUAContentConfig();
+int PatchClientStatus();
+int SimDeprecatedOS();
+int SqlVersion();
+int SqlServer();
+int SqlDatabase();
+int SqlFileGroup();
+int SqlFile();
+int SqlBackupSet();
+int SqlLSNs();
+int SqlArchiveSet();
+int SqlBackupFile();
+int SqlRestoreTask();
+int SqlRestoreData();
+int SqlFileRename();
+int SqlFileSubClient();
+int SqlFileSubClientGroup();
+int SqlLogMarkNames();
+int SqlDbBackupInfo();
+int SqlFileBackupInfo();
+int SqlArchiveInfo();
+int SqlLogMarks();
+int SqlNames();
+int SqlNames2();
+int SqlAnalysisDbBackupInfo();
+int SqlAnalysisFileBackupInfo();
+int SqlAnalysisArchiveInfo();
+int SqlAnalysisRemotePartitionInfo();
+int SqlACLInfo();
+int OraclePluggableDBs();
+int OracleTableSpaces();
+int OracleDataFiles();
+int OracleObjects();
+int SybArchFileInfo();
+int SybTransLog();
+int SybSystemDevices();
+int SybSystemUsages();
+int DbRestoreOptions();
+int DbRestoreTasks();
+int VobCommands();
+int VobCommandOSMapping();
+int ZelRegistryKeys();
+int EdcJobIdMap();
+int EdcClientNameMap();
+int EdcServerTypeInfo();
+int VobEDCCounters();
+int RKMMergeEntityMap();
+int RKMEntitiesCaptured();
 int RptActivityStat();
 int RptClientGroupQuotaUsage();
 int RptSLA();
@@ -663,7 +820,11 @@ int RptSurveyLog();
 int RptTileCategories();
 int RptTiles();
 int RuxCMDMonikers();
+int GRC_RanVikProp();
 int CloudMonitoringService();
+int GRC_SubclientTrackingInfo();
+int GRC_SubclientTrackingStats();
+int APP_InvalidGUID();
 int HXDBfragmentationInfo();
 int HXDBIndexMaintOps();
 int ANaction();
@@ -1064,8 +1225,10 @@ const Check kTables[] = {
     &ZelDBRevision::JMJobDataLink,
     &ZelDBRevision::JMJobOptions,
     &ZelDBRevision::QRJobVolumeHistory,
+    &ZelDBRevision::JMTovrixUpdateStatus,
     &ZelDBRevision::APP_VMProp,
     &ZelDBRevision::APP_VMBackupSet,
+    &ZelDBRevision::JMTovrixDownloadStatus,
     &ZelDBRevision::JMSchedulerRunOptions,
     &ZelDBRevision::JMSchedulerRunEntities,
     &ZelDBRevision::JMStubRecallJobs,
@@ -1155,17 +1318,37 @@ const Check kTables[] = {
     &ZelDBRevision::MMDRUInfo,
     &ZelDBRevision::MMDiskArrayVendorInfo,
     &ZelDBRevision::IdxSIDBStore,
+    &ZelDBRevision::RKMMediaTypeAnswers,
+    &ZelDBRevision::RKMMountPathAnswers,
+    &ZelDBRevision::RKMSIDBPathAnswers,
+    &ZelDBRevision::RKMClientAnswers,
+    &ZelDBRevision::RKMMergeDumpFiles,
+    &ZelDBRevision::RKMCaptureEntities,
+    &ZelDBRevision::RKMClientNameMapping,
+    &ZelDBRevision::RKMMountPathMapping,
+    &ZelDBRevision::RKMDevicePathMapping,
+    &ZelDBRevision::RKMDisabledEntities,
+    &ZelDBRevision::GRC_History,
     &ZelDBRevision::IdxSIDBSubStore,
     &ZelDBRevision::IdxSIDBSubStoreStateHistory,
     &ZelDBRevision::IdxSIDBRecoveryHistory,
     &ZelDBRevision::IdxSIDBStorePruningLogs,
     &ZelDBRevision::IdxSIDBSubStoreBackupInfo,
+    &ZelDBRevision::MMLSConfig,
+    &ZelDBRevision::MMSharedDriveAllocation,
+    &ZelDBRevision::MMSharedDriveAllocationHistory,
+    &ZelDBRevision::MMGRCSharedMA,
     &ZelDBRevision::MMDiskPerfHistory,
     &ZelDBRevision::IdxSIDBUsageHistory,
     &ZelDBRevision::MMDiskPerformanceTest,
     &ZelDBRevision::MMSubstoreToDiskPerf,
+    &ZelDBRevision::RKMCaptureEntitiesCache,
+    &ZelDBRevision::DAForeignJobsToBeMarkedAged,
+    &ZelDBRevision::RKMLibraryAnswers,
     &ZelDBRevision::DlpGroupProp,
+    &ZelDBRevision::TapeImportMappings,
     &ZelDBRevision::IdxSIDBResyncHistory,
+    &ZelDBRevision::RKMMergeEntityMapXML,
     &ZelDBRevision::DlpClientPass,
     &ZelDBRevision::MMNDMPVendorList,
     &ZelDBRevision::MMTmpCIAFilesToPruneFromCIAgedTbl,
@@ -1189,7 +1372,18 @@ const Check kTables[] = {
     &ZelDBRevision::SMVolAction,
     &ZelDBRevision::SMSnapResource,
     &ZelDBRevision::SMEngVndrMap,
+    &ZelDBRevision::SMSnapToSnap,
     &ZelDBRevision::ArchGroupControlHost,
+    &ZelDBRevision::SMRelation,
+    &ZelDBRevision::SMRelationInfo,
+    &ZelDBRevision::SMRelationNode,
+    &ZelDBRevision::SMCopyToRelationMap,
+    &ZelDBRevision::SMRelationNodeInfo,
+    &ZelDBRevision::SMDataSet,
+    &ZelDBRevision::SMDataSetToSubClientMap,
+    &ZelDBRevision::SMDataSetInfo,
+    &ZelDBRevision::SMDataSetMember,
+    &ZelDBRevision::SMDataSetMemberInfo,
     &ZelDBRevision::SMMountVolume,
     &ZelDBRevision::SMMountSnap,
     &ZelDBRevision::SMMountMap,
@@ -1206,10 +1400,51 @@ const Check kTables[] = {
     &ZelDBRevision::SMMasterConfigs,
     &ZelDBRevision::SMConfigs,
     &ZelDBRevision::SMConfigsList,
+    &ZelDBRevision::SMLogger,
+    &ZelDBRevision::SMDataSetNodeInfo,
+    &ZelDBRevision::SMDatasetToMemberMap,
+    &ZelDBRevision::SMSnapToDatasetMemberMap,
     &ZelDBRevision::SMAltMAForArray,
     &ZelDBRevision::SMAltMAForMultiArray,
+    &ZelDBRevision::SProvManager,
+    &ZelDBRevision::SProvHost,
+    &ZelDBRevision::SProvCriteria,
+    &ZelDBRevision::SProvProtocol,
+    &ZelDBRevision::SProvArray,
+    &ZelDBRevision::SProvArrayCapabilities,
+    &ZelDBRevision::SProvStoragePool,
+    &ZelDBRevision::SProvArrayVolume,
+    &ZelDBRevision::SProvEndPoint,
+    &ZelDBRevision::SprovAllocationPolicyType,
+    &ZelDBRevision::SprovAllocationPolicy,
+    &ZelDBRevision::SprovAllocationPolicyFilerProp,
+    &ZelDBRevision::SprovAllocationPolicyFilerFilter,
+    &ZelDBRevision::SprovAllocationPolicyResourcePool,
+    &ZelDBRevision::SprovAllocationPolicyResourcePoolFilter,
+    &ZelDBRevision::SprovPolicyToUserMap,
+    &ZelDBRevision::SProvLUN,
+    &ZelDBRevision::SProvMountLUN,
+    &ZelDBRevision::SProvAction,
+    &ZelDBRevision::SProvQuota,
     &ZelDBRevision::SMParam,
     &ZelDBRevision::SMArrayController,
+    &ZelDBRevision::SMActiveSnap,
+    &ZelDBRevision::SMSnapSMT,
+    &ZelDBRevision::SMPruningList,
+    &ZelDBRevision::SMArrayReplicaPairs,
+    &ZelDBRevision::SMReplicaEntities,
+    &ZelDBRevision::SMReplicaGroup,
+    &ZelDBRevision::SMReplicaGroupMap,
+    &ZelDBRevision::SMSnapToReplicaGroupMap,
+    &ZelDBRevision::SMSCSITarget,
+    &ZelDBRevision::SMSCSILUN,
+    &ZelDBRevision::SMSCSILUNProperties,
+    &ZelDBRevision::SMTestCloneDetails,
+    &ZelDBRevision::SMReconStats,
+    &ZelDBRevision::SMExternalJobMapHist,
+    &ZelDBRevision::SMExternalJobMapHistSID,
+    &ZelDBRevision::SMJobCopyToBackupIDMap,
+    &ZelDBRevision::SMJobCopyToBackupSIDMap,
     &ZelDBRevision::APP_LMCoreReqInfo,
     &ZelDBRevision::App_NotificationSubscription,
     &ZelDBRevision::APP_SubclientToMountpathMapping,
@@ -1502,6 +1737,89 @@ const Check kTables[] = {
     &ZelDBRevision::ZelConnections,
     &ZelDBRevision::ZelReportSearch,
     &ZelDBRevision::CustomAlarmTemplates,
+    &ZelDBRevision::SimBinarySet,
+    &ZelDBRevision::SimAdditionalPackage,
+    &ZelDBRevision::SimOperatingSystem,
+    &ZelDBRevision::SimPackage,
+    &ZelDBRevision::SimPackageMap,
+    &ZelDBRevision::PatchInfo,
+    &ZelDBRevision::PatchUpdateAgentInfo,
+    &ZelDBRevision::PatchSPVersion,
+    &ZelDBRevision::PatchUpdatesInfo,
+    &ZelDBRevision::PatchMultiCache,
+    &ZelDBRevision::PatchINI,
+    &ZelDBRevision::PatchUpdateOS,
+    &ZelDBRevision::PatchCachePackageMap,
+    &ZelDBRevision::PatchCacheUpdateMap,
+    &ZelDBRevision::PatchUpdatePackageMap,
+    &ZelDBRevision::PatchUPVersion,
+    &ZelDBRevision::PatchCacheUpdatePackMap,
+    &ZelDBRevision::PatchUpdatePackPatchesMap,
+    &ZelDBRevision::PatchUAPackageConfig,
+    &ZelDBRevision::PatchUAStatus,
+    &ZelDBRevision::SimOEM,
+    &ZelDBRevision::SimMiniBrand,
+    &ZelDBRevision::SimOEMProp,
+    &ZelDBRevision::SimApptypeGroupIDMap,
+    &ZelDBRevision::SimAppTypeDependency,
+    &ZelDBRevision::SimApptypeProp,
+    &ZelDBRevision::SimInstalledPackages,
+    &ZelDBRevision::SimInstalledPackagesHistory,
+    &ZelDBRevision::PatchApplianceOS,
+    &ZelDBRevision::SimPackageDependency,
+    &ZelDBRevision::SimXMLRequest,
+    &ZelDBRevision::SimInstalledThirdPartyCU,
+    &ZelDBRevision::PatchUpdateAgentPackageInfo,
+    &ZelDBRevision::PatchInstallHistory,
+    &ZelDBRevision::FtpServicePackInfo,
+    &ZelDBRevision::PatchUAContentConfig,
+    &ZelDBRevision::PatchClientStatus,
+    &ZelDBRevision::SimDeprecatedOS,
+    &ZelDBRevision::SqlVersion,
+    &ZelDBRevision::SqlServer,
+    &ZelDBRevision::SqlDatabase,
+    &ZelDBRevision::SqlFileGroup,
+    &ZelDBRevision::SqlFile,
+    &ZelDBRevision::SqlBackupSet,
+    &ZelDBRevision::SqlLSNs,
+    &ZelDBRevision::SqlArchiveSet,
+    &ZelDBRevision::SqlBackupFile,
+    &ZelDBRevision::SqlRestoreTask,
+    &ZelDBRevision::SqlRestoreData,
+    &ZelDBRevision::SqlFileRename,
+    &ZelDBRevision::SqlFileSubClient,
+    &ZelDBRevision::SqlFileSubClientGroup,
+    &ZelDBRevision::SqlLogMarkNames,
+    &ZelDBRevision::SqlDbBackupInfo,
+    &ZelDBRevision::SqlFileBackupInfo,
+    &ZelDBRevision::SqlArchiveInfo,
+    &ZelDBRevision::SqlLogMarks,
+    &ZelDBRevision::SqlNames,
+    &ZelDBRevision::SqlNames2,
+    &ZelDBRevision::SqlAnalysisDbBackupInfo,
+    &ZelDBRevision::SqlAnalysisFileBackupInfo,
+    &ZelDBRevision::SqlAnalysisArchiveInfo,
+    &ZelDBRevision::SqlAnalysisRemotePartitionInfo,
+    &ZelDBRevision::SqlACLInfo,
+    &ZelDBRevision::OraclePluggableDBs,
+    &ZelDBRevision::OracleTableSpaces,
+    &ZelDBRevision::OracleDataFiles,
+    &ZelDBRevision::OracleObjects,
+    &ZelDBRevision::SybArchFileInfo,
+    &ZelDBRevision::SybTransLog,
+    &ZelDBRevision::SybSystemDevices,
+    &ZelDBRevision::SybSystemUsages,
+    &ZelDBRevision::DbRestoreOptions,
+    &ZelDBRevision::DbRestoreTasks,
+    &ZelDBRevision::VobCommands,
+    &ZelDBRevision::VobCommandOSMapping,
+    &ZelDBRevision::ZelRegistryKeys,
+    &ZelDBRevision::EdcJobIdMap,
+    &ZelDBRevision::EdcClientNameMap,
+    &ZelDBRevision::EdcServerTypeInfo,
+    &ZelDBRevision::VobEDCCounters,
+    &ZelDBRevision::RKMMergeEntityMap,
+    &ZelDBRevision::RKMEntitiesCaptured,
     &ZelDBRevision::RptActivityStat,
     &ZelDBRevision::RptClientGroupQuotaUsage,
     &ZelDBRevision::RptSLA,
@@ -1510,7 +1828,11 @@ const Check kTables[] = {
     &ZelDBRevision::RptTileCategories,
     &ZelDBRevision::RptTiles,
     &ZelDBRevision::RuxCMDMonikers,
+    &ZelDBRevision::GRC_RanVikProp,
     &ZelDBRevision::CloudMonitoringService,
+    &ZelDBRevision::GRC_SubclientTrackingInfo,
+    &ZelDBRevision::GRC_SubclientTrackingStats,
+    &ZelDBRevision::APP_InvalidGUID,
     &ZelDBRevision::HXDBfragmentationInfo,
     &ZelDBRevision::HXDBIndexMaintOps,
     &ZelDBRevision::ANaction,

@@ -6,6 +6,7 @@
   source/tbl/Tables<k>.cpp           each table's revision check
   platform/tbl/Tables<k>.cpp         the platform's per-table code
   tests/generated/TableProbes<k>.cpp   layout probes for the catalogue test
+  tests/generated/TableEntries.cpp   each table's revision check, for the tests that drive it
 (each <k> holding whole subsystems, at least 120 tables where there are that many)
 
 Usage: python3 tools/gen_tables.py [--check] [--root DIR]
@@ -32,6 +33,7 @@ PLATFORM_DIR = "platform/tbl"
 CHECK_DIR = "source/tbl"
 CHUNK = 120
 PROBE_DIR = "tests/generated"
+ENTRY_FILE = PROBE_DIR + "/TableEntries.cpp"
 
 CLEARINGS = ("zero", "strncpy_s", "unstated")
 IDENT = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
@@ -757,6 +759,22 @@ def emit_probes(tabs, order):
     return "".join(out)
 
 
+def emit_entries(tables, order):
+    seq = visited(tables, order)
+    out = [banner("//", f"{ORDER_FILE} and schema/*.toml"),
+           "// Each table's revision check (source/tbl/), in the fixed order, for the tests that link\n"
+           "// the tables' code itself rather than the library, which exports none of them.\n\n"
+           "#include \"support/TableEntry.h\"\n\nnamespace ZelDBRevision {\n"]
+    for t in seq:
+        out.append(f"int {t.class_name}();\n")
+    out.append("}  // namespace ZelDBRevision\n\nconst std::vector<TableEntry>& tableEntries() {\n"
+               "  // clang-format off\n  static const std::vector<TableEntry> entries = {\n")
+    for t in seq:
+        out.append(f"      {{{cxx_string(t.class_name)}, &ZelDBRevision::{t.class_name}}},\n")
+    out.append("  };\n  // clang-format on\n  return entries;\n}\n")
+    return "".join(out)
+
+
 def chunks(tables):
     """The tables, subsystem by subsystem in catalogue order, cut into groups of whole subsystems
     holding at least CHUNK tables each: one translation unit per group keeps the per-unit cost of
@@ -781,6 +799,7 @@ def render(tables, order):
     for t in tables.values():
         files[f"{HEADER_DIR}/{t.sql}"] = emit_header(t)
     files[CHK_REV_FILE] = emit_chk_rev(tables, order)
+    files[ENTRY_FILE] = emit_entries(tables, order)
     for i, tabs in enumerate(chunks(tables), 1):
         files[f"{PLATFORM_DIR}/Tables{i}.cpp"] = emit_platform(tabs)
         files[f"{CHECK_DIR}/Tables{i}.cpp"] = emit_checks(tabs)
@@ -793,7 +812,7 @@ def generated_paths(root):
     paths = set()
     for d, pattern in ((HEADER_DIR, None), (PLATFORM_DIR, re.compile(r"Tables[0-9]+\.cpp\Z")),
                        (CHECK_DIR, re.compile(r"Tables[0-9]+\.cpp\Z")),
-                       (PROBE_DIR, re.compile(r"TableProbes[0-9]*\.cpp\Z"))):
+                       (PROBE_DIR, re.compile(r"(TableProbes[0-9]*|TableEntries)\.cpp\Z"))):
         full = os.path.join(root, d)
         if os.path.isdir(full):
             for name in os.listdir(full):

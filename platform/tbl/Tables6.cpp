@@ -1,4 +1,4 @@
-// Generated from schema/ (subsystems 28 to 35) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 28 to 33) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The platform's per-table code: destructor, revision check, bind preparation and the
 // storage of the typed row description's statics.
@@ -16,6 +16,58 @@
 #include "Db/Tbl/SMMountVolume"
 #include "Db/Tbl/SMMountSnap"
 #include "Db/Tbl/SMMountMap"
+#include "Db/Tbl/SMActiveSnap"
+#include "Db/Tbl/SMSnapSMT"
+#include "Db/Tbl/SMLogger"
+#include "Db/Tbl/SMPruningList"
+#include "Db/Tbl/SMReconStats"
+#include "Db/Tbl/SMSCSITarget"
+#include "Db/Tbl/SMSCSILUN"
+#include "Db/Tbl/SMSCSILUNProperties"
+#include "Db/Tbl/SMTestCloneDetails"
+#include "Db/Tbl/SMRelation"
+#include "Db/Tbl/SMRelationInfo"
+#include "Db/Tbl/SMRelationNode"
+#include "Db/Tbl/SMCopyToRelationMap"
+#include "Db/Tbl/SMRelationNodeInfo"
+#include "Db/Tbl/SMDataSet"
+#include "Db/Tbl/SMDataSetToSubClientMap"
+#include "Db/Tbl/SMDataSetInfo"
+#include "Db/Tbl/SMDataSetNodeInfo"
+#include "Db/Tbl/SMDataSetMember"
+#include "Db/Tbl/SMDataSetMemberInfo"
+#include "Db/Tbl/SMDatasetToMemberMap"
+#include "Db/Tbl/SMSnapToDatasetMemberMap"
+#include "Db/Tbl/SMSnapToSnap"
+#include "Db/Tbl/SMArrayReplicaPairs"
+#include "Db/Tbl/SMReplicaEntities"
+#include "Db/Tbl/SMReplicaGroup"
+#include "Db/Tbl/SMReplicaGroupMap"
+#include "Db/Tbl/SMSnapToReplicaGroupMap"
+#include "Db/Tbl/SMExternalJobMapHist"
+#include "Db/Tbl/SMExternalJobMapHistSID"
+#include "Db/Tbl/SMJobCopyToBackupIDMap"
+#include "Db/Tbl/SMJobCopyToBackupSIDMap"
+#include "Db/Tbl/SProvManager"
+#include "Db/Tbl/SProvHost"
+#include "Db/Tbl/SProvCriteria"
+#include "Db/Tbl/SProvProtocol"
+#include "Db/Tbl/SProvArray"
+#include "Db/Tbl/SProvArrayCapabilities"
+#include "Db/Tbl/SProvStoragePool"
+#include "Db/Tbl/SProvArrayVolume"
+#include "Db/Tbl/SProvEndPoint"
+#include "Db/Tbl/SprovAllocationPolicyType"
+#include "Db/Tbl/SprovAllocationPolicy"
+#include "Db/Tbl/SprovPolicyToUserMap"
+#include "Db/Tbl/SprovAllocationPolicyFilerProp"
+#include "Db/Tbl/SprovAllocationPolicyFilerFilter"
+#include "Db/Tbl/SprovAllocationPolicyResourcePool"
+#include "Db/Tbl/SprovAllocationPolicyResourcePoolFilter"
+#include "Db/Tbl/SProvLUN"
+#include "Db/Tbl/SProvMountLUN"
+#include "Db/Tbl/SProvAction"
+#include "Db/Tbl/SProvQuota"
 #include "Db/Tbl/QRJobVolumeHistory"
 #include "Db/Tbl/QRDevice"
 #include "Db/Tbl/QRPhysicalVolume"
@@ -80,65 +132,6 @@
 #include "Db/Tbl/App_VMInstanceTypes"
 #include "Db/Tbl/APP_VMToDataStores"
 #include "Db/Tbl/APP_VMVolumes"
-#include "Db/Tbl/archContentIndexingApp"
-#include "Db/Tbl/archContentIndexingRules"
-#include "Db/Tbl/archContentIndexingAF"
-#include "Db/Tbl/archContentIndexingRestart"
-#include "Db/Tbl/archContentIndexingSecondary"
-#include "Db/Tbl/MMTmpCIAFilesToPruneFromCIAgedTbl"
-#include "Db/Tbl/archContentIndexingAged"
-#include "Db/Tbl/archContentIndexingAgedPruningLogs"
-#include "Db/Tbl/archFLAIndexingAF"
-#include "Db/Tbl/archFLAIndexingRestart"
-#include "Db/Tbl/archFLAIndexingInfo"
-#include "Db/Tbl/ArchFLAIndexingRunning"
-#include "Db/Tbl/archFLAIndexingAged"
-#include "Db/Tbl/MMTmpAFilesToPruneFromFlaAgedTbl"
-#include "Db/Tbl/DM2DocCategory"
-#include "Db/Tbl/DM2Container"
-#include "Db/Tbl/DM2DocTags"
-#include "Db/Tbl/DM2DocTagsValues"
-#include "Db/Tbl/DM2DocStates"
-#include "Db/Tbl/DM2CompliancePolicy"
-#include "Db/Tbl/DM2CompliancePolicyAudit"
-#include "Db/Tbl/DM2RecordCenter"
-#include "Db/Tbl/DM2RecordCenterConnector"
-#include "Db/Tbl/DM2CaseInfo"
-#include "Db/Tbl/CMDefinition"
-#include "Db/Tbl/CMCustodian"
-#include "Db/Tbl/CMDefinitionHistory"
-#include "Db/Tbl/APP_EntityTokens"
-#include "Db/Tbl/App_FileTypeAndExtensions"
-#include "Db/Tbl/App_CustomProperty"
-#include "Db/Tbl/App_CustomPropertyGroup"
-#include "Db/Tbl/App_CustomPropertyGroupAssoc"
-#include "Db/Tbl/App_RMRecord"
-#include "Db/Tbl/App_RMFolder"
-#include "Db/Tbl/App_RMRecordProperty"
-#include "Db/Tbl/DM2Cloud"
-#include "Db/Tbl/DM2CloudRoleMaster"
-#include "Db/Tbl/DM2CloudCoreRole"
-#include "Db/Tbl/DM2SearchEngineCloudMapping"
-#include "Db/Tbl/DM2SearchServerCoreInfo"
-#include "Db/Tbl/DM2SearchServerHealthInfo"
-#include "Db/Tbl/SEIndexServerNodeStats"
-#include "Db/Tbl/SEIndexServerNodeStatsProp"
-#include "Db/Tbl/SEDataSource"
-#include "Db/Tbl/SEDataSourceProperty"
-#include "Db/Tbl/SEDataSourceSchedule"
-#include "Db/Tbl/SEDataSourceType"
-#include "Db/Tbl/SEDataSourceTypePropertyMap"
-#include "Db/Tbl/SEDataSourceRoute"
-#include "Db/Tbl/SEConnectionProperty"
-#include "Db/Tbl/SECollectionInfo"
-#include "Db/Tbl/SEProperty"
-#include "Db/Tbl/SESearchView"
-#include "Db/Tbl/DCSolrConfigInfo"
-#include "Db/Tbl/SearchMonikerInfo"
-#include "Db/Tbl/SETemplate"
-#include "Db/Tbl/WARegisteredSite"
-#include "Db/Tbl/WAUrls"
-#include "Db/Tbl/WARegisteredSitePermission"
 
 DBPLATFORM_TABLE(SMSnapShot)
 DBPLATFORM_TABLE(SMSnap)
@@ -151,6 +144,58 @@ DBPLATFORM_TABLE(SMMetaDataLVM)
 DBPLATFORM_TABLE(SMMountVolume)
 DBPLATFORM_TABLE(SMMountSnap)
 DBPLATFORM_TABLE(SMMountMap)
+DBPLATFORM_TABLE(SMActiveSnap)
+DBPLATFORM_TABLE(SMSnapSMT)
+DBPLATFORM_TABLE(SMLogger)
+DBPLATFORM_TABLE(SMPruningList)
+DBPLATFORM_TABLE(SMReconStats)
+DBPLATFORM_TABLE(SMSCSITarget)
+DBPLATFORM_TABLE(SMSCSILUN)
+DBPLATFORM_TABLE(SMSCSILUNProperties)
+DBPLATFORM_TABLE(SMTestCloneDetails)
+DBPLATFORM_TABLE(SMRelation)
+DBPLATFORM_TABLE(SMRelationInfo)
+DBPLATFORM_TABLE(SMRelationNode)
+DBPLATFORM_TABLE(SMCopyToRelationMap)
+DBPLATFORM_TABLE(SMRelationNodeInfo)
+DBPLATFORM_TABLE(SMDataSet)
+DBPLATFORM_TABLE(SMDataSetToSubClientMap)
+DBPLATFORM_TABLE(SMDataSetInfo)
+DBPLATFORM_TABLE(SMDataSetNodeInfo)
+DBPLATFORM_TABLE(SMDataSetMember)
+DBPLATFORM_TABLE(SMDataSetMemberInfo)
+DBPLATFORM_TABLE(SMDatasetToMemberMap)
+DBPLATFORM_TABLE(SMSnapToDatasetMemberMap)
+DBPLATFORM_TABLE(SMSnapToSnap)
+DBPLATFORM_TABLE(SMArrayReplicaPairs)
+DBPLATFORM_TABLE(SMReplicaEntities)
+DBPLATFORM_TABLE(SMReplicaGroup)
+DBPLATFORM_TABLE(SMReplicaGroupMap)
+DBPLATFORM_TABLE(SMSnapToReplicaGroupMap)
+DBPLATFORM_TABLE(SMExternalJobMapHist)
+DBPLATFORM_TABLE(SMExternalJobMapHistSID)
+DBPLATFORM_TABLE(SMJobCopyToBackupIDMap)
+DBPLATFORM_TABLE(SMJobCopyToBackupSIDMap)
+DBPLATFORM_TABLE(SProvManager)
+DBPLATFORM_TABLE(SProvHost)
+DBPLATFORM_TABLE(SProvCriteria)
+DBPLATFORM_TABLE(SProvProtocol)
+DBPLATFORM_TABLE(SProvArray)
+DBPLATFORM_TABLE(SProvArrayCapabilities)
+DBPLATFORM_TABLE(SProvStoragePool)
+DBPLATFORM_TABLE(SProvArrayVolume)
+DBPLATFORM_TABLE(SProvEndPoint)
+DBPLATFORM_TABLE(SprovAllocationPolicyType)
+DBPLATFORM_TABLE(SprovAllocationPolicy)
+DBPLATFORM_TABLE(SprovPolicyToUserMap)
+DBPLATFORM_TABLE(SprovAllocationPolicyFilerProp)
+DBPLATFORM_TABLE(SprovAllocationPolicyFilerFilter)
+DBPLATFORM_TABLE(SprovAllocationPolicyResourcePool)
+DBPLATFORM_TABLE(SprovAllocationPolicyResourcePoolFilter)
+DBPLATFORM_TABLE(SProvLUN)
+DBPLATFORM_TABLE(SProvMountLUN)
+DBPLATFORM_TABLE(SProvAction)
+DBPLATFORM_TABLE(SProvQuota)
 DBPLATFORM_BINDING(QRJobVolumeHistory)
 DBPLATFORM_BINDING(QRDevice)
 DBPLATFORM_BINDING(QRPhysicalVolume)
@@ -215,62 +260,3 @@ DBPLATFORM_TABLE(App_VMSecurityGroups)
 DBPLATFORM_TABLE(App_VMInstanceTypes)
 DBPLATFORM_TABLE(APP_VMToDataStores)
 DBPLATFORM_TABLE(APP_VMVolumes)
-DBPLATFORM_TABLE(ArchContentIndexingApp)
-DBPLATFORM_TABLE(ArchContentIndexingRules)
-DBPLATFORM_TABLE(ArchContentIndexingAF)
-DBPLATFORM_TABLE(ArchContentIndexingRestart)
-DBPLATFORM_TABLE(ArchContentIndexingSecondary)
-DBPLATFORM_TABLE(MMTmpCIAFilesToPruneFromCIAgedTbl)
-DBPLATFORM_TABLE(ArchContentIndexingAged)
-DBPLATFORM_TABLE(ArchContentIndexingAgedPruningLogs)
-DBPLATFORM_TABLE(ArchFLAIndexingAF)
-DBPLATFORM_TABLE(ArchFLAIndexingRestart)
-DBPLATFORM_TABLE(ArchFLAIndexingInfo)
-DBPLATFORM_TABLE(ArchFLAIndexingRunning)
-DBPLATFORM_TABLE(ArchFLAIndexingAged)
-DBPLATFORM_TABLE(MMTmpAFilesToPruneFromFlaAgedTbl)
-DBPLATFORM_TABLE(DM2DocCategory)
-DBPLATFORM_TABLE(DM2Container)
-DBPLATFORM_TABLE(DM2DocTags)
-DBPLATFORM_TABLE(DM2DocTagsValues)
-DBPLATFORM_TABLE(DM2DocStates)
-DBPLATFORM_TABLE(DM2CompliancePolicy)
-DBPLATFORM_TABLE(DM2CompliancePolicyAudit)
-DBPLATFORM_TABLE(DM2RecordCenter)
-DBPLATFORM_TABLE(DM2RecordCenterConnector)
-DBPLATFORM_TABLE(DM2CaseInfo)
-DBPLATFORM_TABLE(CMDefinition)
-DBPLATFORM_TABLE(CMCustodian)
-DBPLATFORM_TABLE(CMDefinitionHistory)
-DBPLATFORM_TABLE(APP_EntityTokens)
-DBPLATFORM_TABLE(App_FileTypeAndExtensions)
-DBPLATFORM_TABLE(App_CustomProperty)
-DBPLATFORM_TABLE(App_CustomPropertyGroup)
-DBPLATFORM_TABLE(App_CustomPropertyGroupAssoc)
-DBPLATFORM_TABLE(App_RMRecord)
-DBPLATFORM_TABLE(App_RMFolder)
-DBPLATFORM_TABLE(App_RMRecordProperty)
-DBPLATFORM_TABLE(DM2Cloud)
-DBPLATFORM_TABLE(DM2CloudRoleMaster)
-DBPLATFORM_TABLE(DM2CloudCoreRole)
-DBPLATFORM_TABLE(DM2SearchEngineCloudMapping)
-DBPLATFORM_TABLE(DM2SearchServerCoreInfo)
-DBPLATFORM_TABLE(DM2SearchServerHealthInfo)
-DBPLATFORM_TABLE(SEIndexServerNodeStats)
-DBPLATFORM_TABLE(SEIndexServerNodeStatsProp)
-DBPLATFORM_TABLE(SEDataSource)
-DBPLATFORM_TABLE(SEDataSourceProperty)
-DBPLATFORM_TABLE(SEDataSourceSchedule)
-DBPLATFORM_TABLE(SEDataSourceType)
-DBPLATFORM_TABLE(SEDataSourceTypePropertyMap)
-DBPLATFORM_TABLE(SEDataSourceRoute)
-DBPLATFORM_TABLE(SEConnectionProperty)
-DBPLATFORM_TABLE(SECollectionInfo)
-DBPLATFORM_TABLE(SEProperty)
-DBPLATFORM_TABLE(SESearchView)
-DBPLATFORM_TABLE(DCSolrConfigInfo)
-DBPLATFORM_TABLE(SearchMonikerInfo)
-DBPLATFORM_TABLE(SETemplate)
-DBPLATFORM_TABLE(WARegisteredSite)
-DBPLATFORM_TABLE(WAUrls)
-DBPLATFORM_TABLE(WARegisteredSitePermission)

@@ -1,4 +1,4 @@
-// Generated from schema/ (subsystems 28 to 35) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 28 to 33) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The revision check of each of these tables, for dbChkRevTbl.
 
@@ -15,6 +15,58 @@
 #include "Db/Tbl/SMMountVolume"
 #include "Db/Tbl/SMMountSnap"
 #include "Db/Tbl/SMMountMap"
+#include "Db/Tbl/SMActiveSnap"
+#include "Db/Tbl/SMSnapSMT"
+#include "Db/Tbl/SMLogger"
+#include "Db/Tbl/SMPruningList"
+#include "Db/Tbl/SMReconStats"
+#include "Db/Tbl/SMSCSITarget"
+#include "Db/Tbl/SMSCSILUN"
+#include "Db/Tbl/SMSCSILUNProperties"
+#include "Db/Tbl/SMTestCloneDetails"
+#include "Db/Tbl/SMRelation"
+#include "Db/Tbl/SMRelationInfo"
+#include "Db/Tbl/SMRelationNode"
+#include "Db/Tbl/SMCopyToRelationMap"
+#include "Db/Tbl/SMRelationNodeInfo"
+#include "Db/Tbl/SMDataSet"
+#include "Db/Tbl/SMDataSetToSubClientMap"
+#include "Db/Tbl/SMDataSetInfo"
+#include "Db/Tbl/SMDataSetNodeInfo"
+#include "Db/Tbl/SMDataSetMember"
+#include "Db/Tbl/SMDataSetMemberInfo"
+#include "Db/Tbl/SMDatasetToMemberMap"
+#include "Db/Tbl/SMSnapToDatasetMemberMap"
+#include "Db/Tbl/SMSnapToSnap"
+#include "Db/Tbl/SMArrayReplicaPairs"
+#include "Db/Tbl/SMReplicaEntities"
+#include "Db/Tbl/SMReplicaGroup"
+#include "Db/Tbl/SMReplicaGroupMap"
+#include "Db/Tbl/SMSnapToReplicaGroupMap"
+#include "Db/Tbl/SMExternalJobMapHist"
+#include "Db/Tbl/SMExternalJobMapHistSID"
+#include "Db/Tbl/SMJobCopyToBackupIDMap"
+#include "Db/Tbl/SMJobCopyToBackupSIDMap"
+#include "Db/Tbl/SProvManager"
+#include "Db/Tbl/SProvHost"
+#include "Db/Tbl/SProvCriteria"
+#include "Db/Tbl/SProvProtocol"
+#include "Db/Tbl/SProvArray"
+#include "Db/Tbl/SProvArrayCapabilities"
+#include "Db/Tbl/SProvStoragePool"
+#include "Db/Tbl/SProvArrayVolume"
+#include "Db/Tbl/SProvEndPoint"
+#include "Db/Tbl/SprovAllocationPolicyType"
+#include "Db/Tbl/SprovAllocationPolicy"
+#include "Db/Tbl/SprovPolicyToUserMap"
+#include "Db/Tbl/SprovAllocationPolicyFilerProp"
+#include "Db/Tbl/SprovAllocationPolicyFilerFilter"
+#include "Db/Tbl/SprovAllocationPolicyResourcePool"
+#include "Db/Tbl/SprovAllocationPolicyResourcePoolFilter"
+#include "Db/Tbl/SProvLUN"
+#include "Db/Tbl/SProvMountLUN"
+#include "Db/Tbl/SProvAction"
+#include "Db/Tbl/SProvQuota"
 #include "Db/Tbl/QRJobVolumeHistory"
 #include "Db/Tbl/QRDevice"
 #include "Db/Tbl/QRPhysicalVolume"
@@ -79,65 +131,6 @@
 #include "Db/Tbl/App_VMInstanceTypes"
 #include "Db/Tbl/APP_VMToDataStores"
 #include "Db/Tbl/APP_VMVolumes"
-#include "Db/Tbl/archContentIndexingApp"
-#include "Db/Tbl/archContentIndexingRules"
-#include "Db/Tbl/archContentIndexingAF"
-#include "Db/Tbl/archContentIndexingRestart"
-#include "Db/Tbl/archContentIndexingSecondary"
-#include "Db/Tbl/MMTmpCIAFilesToPruneFromCIAgedTbl"
-#include "Db/Tbl/archContentIndexingAged"
-#include "Db/Tbl/archContentIndexingAgedPruningLogs"
-#include "Db/Tbl/archFLAIndexingAF"
-#include "Db/Tbl/archFLAIndexingRestart"
-#include "Db/Tbl/archFLAIndexingInfo"
-#include "Db/Tbl/ArchFLAIndexingRunning"
-#include "Db/Tbl/archFLAIndexingAged"
-#include "Db/Tbl/MMTmpAFilesToPruneFromFlaAgedTbl"
-#include "Db/Tbl/DM2DocCategory"
-#include "Db/Tbl/DM2Container"
-#include "Db/Tbl/DM2DocTags"
-#include "Db/Tbl/DM2DocTagsValues"
-#include "Db/Tbl/DM2DocStates"
-#include "Db/Tbl/DM2CompliancePolicy"
-#include "Db/Tbl/DM2CompliancePolicyAudit"
-#include "Db/Tbl/DM2RecordCenter"
-#include "Db/Tbl/DM2RecordCenterConnector"
-#include "Db/Tbl/DM2CaseInfo"
-#include "Db/Tbl/CMDefinition"
-#include "Db/Tbl/CMCustodian"
-#include "Db/Tbl/CMDefinitionHistory"
-#include "Db/Tbl/APP_EntityTokens"
-#include "Db/Tbl/App_FileTypeAndExtensions"
-#include "Db/Tbl/App_CustomProperty"
-#include "Db/Tbl/App_CustomPropertyGroup"
-#include "Db/Tbl/App_CustomPropertyGroupAssoc"
-#include "Db/Tbl/App_RMRecord"
-#include "Db/Tbl/App_RMFolder"
-#include "Db/Tbl/App_RMRecordProperty"
-#include "Db/Tbl/DM2Cloud"
-#include "Db/Tbl/DM2CloudRoleMaster"
-#include "Db/Tbl/DM2CloudCoreRole"
-#include "Db/Tbl/DM2SearchEngineCloudMapping"
-#include "Db/Tbl/DM2SearchServerCoreInfo"
-#include "Db/Tbl/DM2SearchServerHealthInfo"
-#include "Db/Tbl/SEIndexServerNodeStats"
-#include "Db/Tbl/SEIndexServerNodeStatsProp"
-#include "Db/Tbl/SEDataSource"
-#include "Db/Tbl/SEDataSourceProperty"
-#include "Db/Tbl/SEDataSourceSchedule"
-#include "Db/Tbl/SEDataSourceType"
-#include "Db/Tbl/SEDataSourceTypePropertyMap"
-#include "Db/Tbl/SEDataSourceRoute"
-#include "Db/Tbl/SEConnectionProperty"
-#include "Db/Tbl/SECollectionInfo"
-#include "Db/Tbl/SEProperty"
-#include "Db/Tbl/SESearchView"
-#include "Db/Tbl/DCSolrConfigInfo"
-#include "Db/Tbl/SearchMonikerInfo"
-#include "Db/Tbl/SETemplate"
-#include "Db/Tbl/WARegisteredSite"
-#include "Db/Tbl/WAUrls"
-#include "Db/Tbl/WARegisteredSitePermission"
 
 namespace ZelDBRevision {
 int SMSnapShot() { return ZelDBCheckRevision<::SMSnapShot>(); }
@@ -151,6 +144,66 @@ int SMMetaDataLVM() { return ZelDBCheckRevision<::SMMetaDataLVM>(); }
 int SMMountVolume() { return ZelDBCheckRevision<::SMMountVolume>(); }
 int SMMountSnap() { return ZelDBCheckRevision<::SMMountSnap>(); }
 int SMMountMap() { return ZelDBCheckRevision<::SMMountMap>(); }
+int SMActiveSnap() { return ZelDBCheckRevision<::SMActiveSnap>(); }
+int SMSnapSMT() { return ZelDBCheckRevision<::SMSnapSMT>(); }
+int SMLogger() { return ZelDBCheckRevision<::SMLogger>(); }
+int SMPruningList() { return ZelDBCheckRevision<::SMPruningList>(); }
+int SMReconStats() { return ZelDBCheckRevision<::SMReconStats>(); }
+int SMSCSITarget() { return ZelDBCheckRevision<::SMSCSITarget>(); }
+int SMSCSILUN() { return ZelDBCheckRevision<::SMSCSILUN>(); }
+int SMSCSILUNProperties() { return ZelDBCheckRevision<::SMSCSILUNProperties>(); }
+int SMTestCloneDetails() { return ZelDBCheckRevision<::SMTestCloneDetails>(); }
+int SMRelation() { return ZelDBCheckRevision<::SMRelation>(); }
+int SMRelationInfo() { return ZelDBCheckRevision<::SMRelationInfo>(); }
+int SMRelationNode() { return ZelDBCheckRevision<::SMRelationNode>(); }
+int SMCopyToRelationMap() { return ZelDBCheckRevision<::SMCopyToRelationMap>(); }
+int SMRelationNodeInfo() { return ZelDBCheckRevision<::SMRelationNodeInfo>(); }
+int SMDataSet() { return ZelDBCheckRevision<::SMDataSet>(); }
+int SMDataSetToSubClientMap() { return ZelDBCheckRevision<::SMDataSetToSubClientMap>(); }
+int SMDataSetInfo() { return ZelDBCheckRevision<::SMDataSetInfo>(); }
+int SMDataSetNodeInfo() { return ZelDBCheckRevision<::SMDataSetNodeInfo>(); }
+int SMDataSetMember() { return ZelDBCheckRevision<::SMDataSetMember>(); }
+int SMDataSetMemberInfo() { return ZelDBCheckRevision<::SMDataSetMemberInfo>(); }
+int SMDatasetToMemberMap() { return ZelDBCheckRevision<::SMDatasetToMemberMap>(); }
+int SMSnapToDatasetMemberMap() { return ZelDBCheckRevision<::SMSnapToDatasetMemberMap>(); }
+int SMSnapToSnap() { return ZelDBCheckRevision<::SMSnapToSnap>(); }
+int SMArrayReplicaPairs() { return ZelDBCheckRevision<::SMArrayReplicaPairs>(); }
+int SMReplicaEntities() { return ZelDBCheckRevision<::SMReplicaEntities>(); }
+int SMReplicaGroup() { return ZelDBCheckRevision<::SMReplicaGroup>(); }
+int SMReplicaGroupMap() { return ZelDBCheckRevision<::SMReplicaGroupMap>(); }
+int SMSnapToReplicaGroupMap() { return ZelDBCheckRevision<::SMSnapToReplicaGroupMap>(); }
+int SMExternalJobMapHist() { return ZelDBCheckRevision<::SMExternalJobMapHist>(); }
+int SMExternalJobMapHistSID() { return ZelDBCheckRevision<::SMExternalJobMapHistSID>(); }
+int SMJobCopyToBackupIDMap() { return ZelDBCheckRevision<::SMJobCopyToBackupIDMap>(); }
+int SMJobCopyToBackupSIDMap() { return ZelDBCheckRevision<::SMJobCopyToBackupSIDMap>(); }
+int SProvManager() { return ZelDBCheckRevision<::SProvManager>(); }
+int SProvHost() { return ZelDBCheckRevision<::SProvHost>(); }
+int SProvCriteria() { return ZelDBCheckRevision<::SProvCriteria>(); }
+int SProvProtocol() { return ZelDBCheckRevision<::SProvProtocol>(); }
+int SProvArray() { return ZelDBCheckRevision<::SProvArray>(); }
+int SProvArrayCapabilities() { return ZelDBCheckRevision<::SProvArrayCapabilities>(); }
+int SProvStoragePool() { return ZelDBCheckRevision<::SProvStoragePool>(); }
+int SProvArrayVolume() { return ZelDBCheckRevision<::SProvArrayVolume>(); }
+int SProvEndPoint() { return ZelDBCheckRevision<::SProvEndPoint>(); }
+int SprovAllocationPolicyType() { return ZelDBCheckRevision<::SprovAllocationPolicyType>(); }
+int SprovAllocationPolicy() { return ZelDBCheckRevision<::SprovAllocationPolicy>(); }
+int SprovPolicyToUserMap() { return ZelDBCheckRevision<::SprovPolicyToUserMap>(); }
+int SprovAllocationPolicyFilerProp() {
+  return ZelDBCheckRevision<::SprovAllocationPolicyFilerProp>();
+}
+int SprovAllocationPolicyFilerFilter() {
+  return ZelDBCheckRevision<::SprovAllocationPolicyFilerFilter>();
+}
+int SprovAllocationPolicyResourcePool() {
+  return ZelDBCheckRevision<::SprovAllocationPolicyResourcePool>();
+}
+int SprovAllocationPolicyResourcePoolFilter() {
+  return ZelDBCheckRevision<::SprovAllocationPolicyResourcePoolFilter>();
+}
+int SProvLUN() { return ZelDBCheckRevision<::SProvLUN>(); }
+int SProvMountLUN() { return ZelDBCheckRevision<::SProvMountLUN>(); }
+int SProvAction() { return ZelDBCheckRevision<::SProvAction>(); }
+int SProvQuota() { return ZelDBCheckRevision<::SProvQuota>(); }
 int QRJobVolumeHistory() { return ZelDBCheckRevision<::QRJobVolumeHistory>(); }
 int QRDevice() { return ZelDBCheckRevision<::QRDevice>(); }
 int QRPhysicalVolume() { return ZelDBCheckRevision<::QRPhysicalVolume>(); }
@@ -217,69 +270,4 @@ int App_VMSecurityGroups() { return ZelDBCheckRevision<::App_VMSecurityGroups>()
 int App_VMInstanceTypes() { return ZelDBCheckRevision<::App_VMInstanceTypes>(); }
 int APP_VMToDataStores() { return ZelDBCheckRevision<::APP_VMToDataStores>(); }
 int APP_VMVolumes() { return ZelDBCheckRevision<::APP_VMVolumes>(); }
-int ArchContentIndexingApp() { return ZelDBCheckRevision<::ArchContentIndexingApp>(); }
-int ArchContentIndexingRules() { return ZelDBCheckRevision<::ArchContentIndexingRules>(); }
-int ArchContentIndexingAF() { return ZelDBCheckRevision<::ArchContentIndexingAF>(); }
-int ArchContentIndexingRestart() { return ZelDBCheckRevision<::ArchContentIndexingRestart>(); }
-int ArchContentIndexingSecondary() { return ZelDBCheckRevision<::ArchContentIndexingSecondary>(); }
-int MMTmpCIAFilesToPruneFromCIAgedTbl() {
-  return ZelDBCheckRevision<::MMTmpCIAFilesToPruneFromCIAgedTbl>();
-}
-int ArchContentIndexingAged() { return ZelDBCheckRevision<::ArchContentIndexingAged>(); }
-int ArchContentIndexingAgedPruningLogs() {
-  return ZelDBCheckRevision<::ArchContentIndexingAgedPruningLogs>();
-}
-int ArchFLAIndexingAF() { return ZelDBCheckRevision<::ArchFLAIndexingAF>(); }
-int ArchFLAIndexingRestart() { return ZelDBCheckRevision<::ArchFLAIndexingRestart>(); }
-int ArchFLAIndexingInfo() { return ZelDBCheckRevision<::ArchFLAIndexingInfo>(); }
-int ArchFLAIndexingRunning() { return ZelDBCheckRevision<::ArchFLAIndexingRunning>(); }
-int ArchFLAIndexingAged() { return ZelDBCheckRevision<::ArchFLAIndexingAged>(); }
-int MMTmpAFilesToPruneFromFlaAgedTbl() {
-  return ZelDBCheckRevision<::MMTmpAFilesToPruneFromFlaAgedTbl>();
-}
-int DM2DocCategory() { return ZelDBCheckRevision<::DM2DocCategory>(); }
-int DM2Container() { return ZelDBCheckRevision<::DM2Container>(); }
-int DM2DocTags() { return ZelDBCheckRevision<::DM2DocTags>(); }
-int DM2DocTagsValues() { return ZelDBCheckRevision<::DM2DocTagsValues>(); }
-int DM2DocStates() { return ZelDBCheckRevision<::DM2DocStates>(); }
-int DM2CompliancePolicy() { return ZelDBCheckRevision<::DM2CompliancePolicy>(); }
-int DM2CompliancePolicyAudit() { return ZelDBCheckRevision<::DM2CompliancePolicyAudit>(); }
-int DM2RecordCenter() { return ZelDBCheckRevision<::DM2RecordCenter>(); }
-int DM2RecordCenterConnector() { return ZelDBCheckRevision<::DM2RecordCenterConnector>(); }
-int DM2CaseInfo() { return ZelDBCheckRevision<::DM2CaseInfo>(); }
-int CMDefinition() { return ZelDBCheckRevision<::CMDefinition>(); }
-int CMCustodian() { return ZelDBCheckRevision<::CMCustodian>(); }
-int CMDefinitionHistory() { return ZelDBCheckRevision<::CMDefinitionHistory>(); }
-int APP_EntityTokens() { return ZelDBCheckRevision<::APP_EntityTokens>(); }
-int App_FileTypeAndExtensions() { return ZelDBCheckRevision<::App_FileTypeAndExtensions>(); }
-int App_CustomProperty() { return ZelDBCheckRevision<::App_CustomProperty>(); }
-int App_CustomPropertyGroup() { return ZelDBCheckRevision<::App_CustomPropertyGroup>(); }
-int App_CustomPropertyGroupAssoc() { return ZelDBCheckRevision<::App_CustomPropertyGroupAssoc>(); }
-int App_RMRecord() { return ZelDBCheckRevision<::App_RMRecord>(); }
-int App_RMFolder() { return ZelDBCheckRevision<::App_RMFolder>(); }
-int App_RMRecordProperty() { return ZelDBCheckRevision<::App_RMRecordProperty>(); }
-int DM2Cloud() { return ZelDBCheckRevision<::DM2Cloud>(); }
-int DM2CloudRoleMaster() { return ZelDBCheckRevision<::DM2CloudRoleMaster>(); }
-int DM2CloudCoreRole() { return ZelDBCheckRevision<::DM2CloudCoreRole>(); }
-int DM2SearchEngineCloudMapping() { return ZelDBCheckRevision<::DM2SearchEngineCloudMapping>(); }
-int DM2SearchServerCoreInfo() { return ZelDBCheckRevision<::DM2SearchServerCoreInfo>(); }
-int DM2SearchServerHealthInfo() { return ZelDBCheckRevision<::DM2SearchServerHealthInfo>(); }
-int SEIndexServerNodeStats() { return ZelDBCheckRevision<::SEIndexServerNodeStats>(); }
-int SEIndexServerNodeStatsProp() { return ZelDBCheckRevision<::SEIndexServerNodeStatsProp>(); }
-int SEDataSource() { return ZelDBCheckRevision<::SEDataSource>(); }
-int SEDataSourceProperty() { return ZelDBCheckRevision<::SEDataSourceProperty>(); }
-int SEDataSourceSchedule() { return ZelDBCheckRevision<::SEDataSourceSchedule>(); }
-int SEDataSourceType() { return ZelDBCheckRevision<::SEDataSourceType>(); }
-int SEDataSourceTypePropertyMap() { return ZelDBCheckRevision<::SEDataSourceTypePropertyMap>(); }
-int SEDataSourceRoute() { return ZelDBCheckRevision<::SEDataSourceRoute>(); }
-int SEConnectionProperty() { return ZelDBCheckRevision<::SEConnectionProperty>(); }
-int SECollectionInfo() { return ZelDBCheckRevision<::SECollectionInfo>(); }
-int SEProperty() { return ZelDBCheckRevision<::SEProperty>(); }
-int SESearchView() { return ZelDBCheckRevision<::SESearchView>(); }
-int DCSolrConfigInfo() { return ZelDBCheckRevision<::DCSolrConfigInfo>(); }
-int SearchMonikerInfo() { return ZelDBCheckRevision<::SearchMonikerInfo>(); }
-int SETemplate() { return ZelDBCheckRevision<::SETemplate>(); }
-int WARegisteredSite() { return ZelDBCheckRevision<::WARegisteredSite>(); }
-int WAUrls() { return ZelDBCheckRevision<::WAUrls>(); }
-int WARegisteredSitePermission() { return ZelDBCheckRevision<::WARegisteredSitePermission>(); }
 }  // namespace ZelDBRevision

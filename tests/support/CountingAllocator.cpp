@@ -42,6 +42,7 @@ void start(long failAt) {
   t_counting = true;
 }
 void stop() { t_counting = false; }
+void disarm() { t_failAt = -1; }
 long allocations() { return t_allocations; }
 long releases() { return t_releases; }
 void fillWith(int byte) { g_fill.store(byte); }

@@ -10,6 +10,8 @@ namespace countingAllocator {
 // (counted from 0) throws std::bad_alloc, none when it is -1.
 void start(long failAt = -1);
 void stop();
+// Keeps counting, but no allocation fails any more.
+void disarm();
 long allocations();
 long releases();
 

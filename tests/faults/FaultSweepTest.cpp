@@ -1,0 +1,318 @@
+// Faults injected into every table of the catalogue, through the tables' own revision checks:
+// each allocation of a binding's construction fails in turn, and each platform call that the
+// construction makes fails once, with the table's static description unfilled and filled, with
+// and without a transaction. After each failure the caller has seen what the binding pattern
+// promises, nothing is left alive or allocated, neither lock is held, and the next construction
+// is complete and equal to an undisturbed one.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <new>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "dbplatform/StandIn.h"
+#include "support/CountingAllocator.h"
+#include "support/StandInTest.h"
+#include "support/TableEntry.h"
+#include "support/TableProbe.h"
+
+namespace {
+
+using dbstandin::Call;
+
+struct Config {
+  bool unfilled;     // the static description is filled again by every construction
+  bool transaction;  // the stand-in gives the binding a transaction
+};
+
+const Config kConfigs[] = {{true, false}, {true, true}, {false, false}, {false, true}};
+
+std::string describeConfig(const Config& c) {
+  return std::string(c.unfilled ? "unfilled" : "filled") +
+         (c.transaction ? ", with a transaction" : ", without a transaction");
+}
+
+// How one construction ended; filling it allocates nothing.
+struct Outcome {
+  bool built = false;               // the revision check saw the complete binding
+  bool badAlloc = false;            // std::bad_alloc reached the caller
+  bool injected = false;            // an injected platform failure reached the caller
+  Call call = Call::DBtableCreate;  // which one
+};
+
+// One table and what the revision check's hook saw of its binding.
+class Sweep {
+ public:
+  Sweep(const TableEntry& entry, const TableProbe& probe) : m_entry(entry), m_probe(probe) {
+    // The transaction's list keeps its buffer, so that a registration allocates nothing.
+    m_tran.addObject(nullptr);
+    m_tran.removeObject(nullptr);
+  }
+
+  // Builds the binding once, through the table's own revision check.
+  Outcome run(const Config& config) {
+    if (config.unfilled) resetStatics(*m_probe.def);
+    dbstandin::setDefaultTransaction(config.transaction ? &m_tran : nullptr);
+    m_built = false;
+    Outcome outcome;
+    try {
+      m_entry.check();
+    } catch (const std::bad_alloc&) {
+      outcome.badAlloc = true;
+    } catch (const dbstandin::InjectedFailure& e) {
+      outcome.injected = true;
+      outcome.call = e.call();
+    }
+    dbstandin::setDefaultTransaction(nullptr);
+    outcome.built = m_built;
+    m_describe = false;
+    return outcome;
+  }
+
+  // An undisturbed construction, recorded: its description.
+  std::string reference(const Config& config) {
+    const long waits = classLockWaits();
+    dbstandin::startRecording();
+    m_describe = true;
+    const Outcome outcome = run(config);
+    dbstandin::stopRecording();
+    if (!outcome.built || outcome.badAlloc || outcome.injected) return "construction failed";
+    std::ostringstream text;
+    text << m_seen << "lock waits " << classLockWaits() - waits << "\n";
+    for (const dbstandin::Event& e : dbstandin::events()) {
+      if (e.call == Call::ChkRevision) break;
+      text << dbstandin::callName(e.call) << " " << where(e.object) << " " << where(e.pointer)
+           << " [" << e.text << "] " << e.number << " " << e.count << " "
+           << (e.sectionHeld ? "in section" : "") << "\n";
+    }
+    return text.str();
+  }
+
+  // The platform calls of an undisturbed construction, up to its revision check.
+  std::vector<Call> calls(const Config& config) {
+    dbstandin::startRecording();
+    run(config);
+    dbstandin::stopRecording();
+    std::vector<Call> seen;
+    for (const dbstandin::Event& e : dbstandin::events()) {
+      if (e.call == Call::ChkRevision) break;
+      seen.push_back(e.call);
+    }
+    return seen;
+  }
+
+  const void* bindingAddress() const { return m_binding; }
+  DBtran& transaction() { return m_tran; }
+
+  // Called from the revision check with the complete binding.
+  int check(DBtable& table) {
+    m_built = true;
+    countingAllocator::disarm();  // the construction is over
+    m_binding = &table;
+    if (m_describe) m_seen = describeBinding(table);
+    return 0;
+  }
+
+ private:
+  // A pointer as what it points at: a place in the binding, the transaction, or null.
+  std::string where(const void* p) const {
+    if (p == nullptr) return "null";
+    if (p == &m_tran) return "tran";
+    const char* base = static_cast<const char*>(m_binding);
+    const char* at = static_cast<const char*>(p);
+    if (at >= base && at < base + m_probe.bindingSize) return "+" + std::to_string(at - base);
+    return "elsewhere";
+  }
+
+  std::string describeBinding(DBtable& t) const {
+    std::ostringstream s;
+    s << "label " << t.m_label << "\nmode " << t.m_bindMode << "\nselect " << t.m_selectList
+      << "\nkey " << t.m_keyColumn << "\nserial " << where(t.m_serialField) << " "
+      << where(t.m_serialField64) << "\ntran " << where(t.m_tran) << "\nindicators "
+      << where(t.m_connObject->m_extIndicators) << "\ntable " << t.m_tableName << " " << t.m_options
+      << "\norder " << (t.m_orderBy ? t.m_orderBy : "(none)") << "\n";
+    if (ZelDBRowBase* r = t.m_typedRow) {
+      s << "typed " << r->getTableName() << " " << r->getHeaderType() << " " << r->getStructDef()
+        << " " << r->getSerialColNum() << " [" << r->getPrimaryWhere() << "] " << r->m_isTyped
+        << " [" << r->m_serialColumn << "]\n";
+      for (std::size_t i = 0; i < r->m_columnVec.size(); ++i) {
+        const ZelDBDataTypeBase* v = r->m_columnVec[i];
+        s << "  " << r->getColumnName_t2(static_cast<int>(i)) << " " << v->getDataType() << " "
+          << v->m_isNull << v->m_updated << " "
+          << (r->m_columnMap.at(r->getColumnName_t2(static_cast<int>(i))) == v) << "\n";
+      }
+      s << "  map " << r->m_columnMap.size() << " keys";
+      for (ZelDBDataTypeBase* k : r->getPrimaryData()) {
+        for (std::size_t i = 0; i < r->m_columnVec.size(); ++i) {
+          if (r->m_columnVec[i] == k) s << " " << i;
+        }
+      }
+      s << "\n";
+      for (const auto& fk : *m_probe.def->statics.foreignKeyMap) {
+        s << "  fk " << fk.first;
+        for (const auto& pair : fk.second) s << " " << pair.first << "=" << pair.second;
+        s << "\n";
+      }
+    } else {
+      s << "no typed row\n";
+    }
+    return s.str();
+  }
+
+  const TableEntry& m_entry;
+  const TableProbe& m_probe;
+  DBtran m_tran;
+  bool m_built = false;
+  bool m_describe = false;
+  const void* m_binding = nullptr;
+  std::string m_seen;
+};
+
+Sweep* g_sweep = nullptr;
+
+const TableProbe& probeFor(const char* className) {
+  for (const TableProbe& p : tableProbes()) {
+    if (std::string(p.className) == className) return p;
+  }
+  throw std::runtime_error(std::string("no probe for ") + className);
+}
+
+bool staticsConsistent(const ZelDBTableDef& def) {
+  const ZelDBStatics& s = def.statics;
+  if (s.initialized == nullptr) return true;
+  if (*s.initialized) {
+    return s.columnNames->size() == static_cast<std::size_t>(def.columnCount) &&
+           *s.name == def.className && *s.type == 1;
+  }
+  return *s.type == 0 && s.structSchema->empty() && s.columnNames->empty() &&
+         s.foreignKeyMap->empty() && s.name->empty();
+}
+
+// Totals over the sweep, printed at its end.
+struct Totals {
+  long tables = 0, allocationPoints = 0, platformFaults = 0;
+};
+
+class FaultSweep : public StandInTest {
+ protected:
+  void SetUp() override {
+    StandInTest::SetUp();
+    dbstandin::setRevisionCheck(
+        [](const char*, const char*, DBtable& table) { return g_sweep->check(table); });
+  }
+  void TearDown() override {
+    g_sweep = nullptr;
+    StandInTest::TearDown();
+  }
+
+  // What must hold after a failed construction.
+  void expectNothingLeft(const TableProbe& probe, long tables, long semaphores) {
+    EXPECT_EQ(dbstandin::liveTables(), tables) << "no DBtable part is left";
+    EXPECT_EQ(dbstandin::liveSemaphores(), semaphores) << "no platform semaphore is left";
+    EXPECT_EQ(classLockValue(), 1) << "the class-wide lock is free";
+    EXPECT_EQ(DBtable::DBCriticalSection.m_lockOwner, 0u) << "the critical section is free";
+    EXPECT_TRUE(staticsConsistent(*probe.def)) << "the static description is whole or empty";
+  }
+
+  void sweepTable(const TableEntry& entry, Totals& totals) {
+    const TableProbe& probe = probeFor(entry.className);
+    Sweep sweep(entry, probe);
+    g_sweep = &sweep;
+    ++totals.tables;
+    for (const Config& config : kConfigs) {
+      SCOPED_TRACE(::testing::Message() << entry.className << ", " << describeConfig(config));
+      if (!config.unfilled) sweep.run({false, false});  // fills the static description
+      const std::string undisturbed = sweep.reference(config);
+      const long tables = dbstandin::liveTables();
+      const long semaphores = dbstandin::liveSemaphores();
+
+      // Every allocation in turn, until the construction needs no more.
+      for (long k = 0;; ++k) {
+        if (config.unfilled) resetStatics(*probe.def);  // before counting: frees the last fill
+        countingAllocator::start(k);
+        const Outcome outcome = sweep.run(config);
+        // What a completed fill allocated stays with the class; release it while counting.
+        if (config.unfilled) resetStatics(*probe.def);
+        countingAllocator::stop();
+        ASSERT_EQ(countingAllocator::allocations(), countingAllocator::releases())
+            << "allocation " << k + 1 << ": everything allocated was released";
+        expectNothingLeft(probe, tables, semaphores);
+        ASSERT_TRUE(sweep.transaction().objects().empty());
+        if (outcome.built) break;
+        ASSERT_TRUE(outcome.badAlloc) << "allocation " << k + 1 << ": bad_alloc reaches the caller";
+        ++totals.allocationPoints;
+      }
+
+      // Every platform call in turn, and the logger failing after a failed registration.
+      const std::vector<Call> calls = sweep.calls(config);
+      std::vector<std::pair<Call, int>> faults;
+      std::map<Call, int> nth;
+      for (Call call : calls) faults.emplace_back(call, ++nth[call]);
+      if (config.transaction) faults.emplace_back(Call::LogError, 1);
+      for (const auto& fault : faults) {
+        const Call call = fault.first;
+        SCOPED_TRACE(::testing::Message() << dbstandin::callName(call) << " #" << fault.second);
+        ++totals.platformFaults;
+        if (call == Call::LogError) dbstandin::failOnCall(Call::AddObject, 1);
+        dbstandin::failOnCall(call, fault.second);
+        ::testing::internal::CaptureStderr();
+        if (config.unfilled) resetStatics(*probe.def);
+        countingAllocator::start();
+        const Outcome outcome = sweep.run(config);
+        if (config.unfilled) resetStatics(*probe.def);
+        countingAllocator::stop();
+        const std::string logged = ::testing::internal::GetCapturedStderr();
+        dbstandin::clearFailures();
+        ASSERT_EQ(countingAllocator::allocations(), countingAllocator::releases())
+            << "everything allocated was released";
+        expectNothingLeft(probe, tables, semaphores);
+        EXPECT_TRUE(sweep.transaction().objects().empty());
+        EXPECT_FALSE(outcome.badAlloc);
+        if (call == Call::AddObject) {
+          // A failed registration is logged once and swallowed: the binding is complete.
+          EXPECT_TRUE(outcome.built);
+          EXPECT_FALSE(outcome.injected);
+          char expected[1024];
+          std::snprintf(expected, sizeof(expected), "%s:%d: ", probe.def->header, probe.def->line);
+          const std::size_t prefix = std::strlen(expected);
+          std::snprintf(
+              expected + prefix, sizeof(expected) - prefix, probe.def->failureFormat,
+              static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(sweep.bindingAddress())));
+          EXPECT_EQ(logged, std::string(expected) + "\n");
+        } else {
+          EXPECT_FALSE(outcome.built) << "the failure reaches the caller";
+          EXPECT_TRUE(outcome.injected);
+          EXPECT_EQ(outcome.call, call);
+          EXPECT_EQ(logged, "");
+        }
+      }
+      EXPECT_EQ(std::count(calls.begin(), calls.end(), Call::AddObject),
+                config.transaction ? 1 : 0);
+
+      EXPECT_TRUE(sectionIsFree());
+      EXPECT_EQ(sweep.reference(config), undisturbed)
+          << "the next construction equals an undisturbed one";
+      if (::testing::Test::HasFatalFailure()) return;
+    }
+  }
+};
+
+TEST_F(FaultSweep, EveryTableUnderEveryAllocationAndPlatformFault) {
+  Totals totals;
+  for (const TableEntry& entry : tableEntries()) {
+    sweepTable(entry, totals);
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+  EXPECT_EQ(static_cast<std::size_t>(totals.tables), tableProbes().size());
+  std::printf("swept %ld tables: %ld failing allocations, %ld failing platform calls\n",
+              totals.tables, totals.allocationPoints, totals.platformFaults);
+}
+
+}  // namespace

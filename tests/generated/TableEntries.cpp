@@ -1,0 +1,2019 @@
+// Generated from schema/order.toml and schema/*.toml by tools/gen_tables.py; do not edit.
+// Regenerate with: python3 tools/gen_tables.py
+// Each table's revision check (source/tbl/), in the fixed order, for the tests that link
+// the tables' code itself rather than the library, which exports none of them.
+
+#include "support/TableEntry.h"
+
+namespace ZelDBRevision {
+int VobDRFull();
+int VobDRDiff();
+int VobCounter();
+int APP_CustomCalendar();
+int APP_CustomCalendarMonths();
+int APP_RanVik();
+int APP_iDAType();
+int APP_AppCompat();
+int APP_Client();
+int APP_ClientProp();
+int APP_ClientFileContentStorage();
+int APP_ClientInstallHistory();
+int VobGlobalParam();
+int VobTunableParams();
+int VobTunableParamProps();
+int APP_Platform();
+int UMPassword();
+int APP_InstanceName();
+int APP_InstanceProp();
+int APP_InstFilterFile();
+int APP_BackupSetName();
+int APP_BackupSetProp();
+int APP_BackupSetFilterFile();
+int APP_Application();
+int APP_SubClientProp();
+int APP_ComponentProp();
+int APP_ScFilterFile();
+int APP_SubClientPropTemp();
+int APP_ScFilterFileTemp();
+int APP_SubClientTblsp();
+int APP_ScTblspFiles();
+int APP_ScReplicationPair();
+int APP_OpWindowRule();
+int SchedTimeZone();
+int SchedTimeZoneRegion();
+int SchedTimeZoneToRegion();
+int SchedTimeZoneDates();
+int UMModLock();
+int APP_IDAName();
+int APP_DCvolInfo();
+int APP_IDAProp();
+int APP_ClientGroup();
+int APP_ClientGroupAssoc();
+int APP_ZIPWorkFlowName();
+int APP_ZIPWorkFlow();
+int APP_OracleRacInstance();
+int APP_ExtendedProperties();
+int APP_iDATypePropLookup();
+int APP_IDATypeHandlingInfo();
+int APP_GUID();
+int APP_AppTypeGroup();
+int APP_AppTypeGroupAssoc();
+int AddInSessionInfo();
+int App_AppTypeGroups();
+int APP_MailBoxDelegates();
+int APP_MailBoxUsages();
+int APP_Firewall();
+int APP_FWPortRange();
+int APP_RKP_prop();
+int APP_VMToPMMap();
+int App_FWOutGoingRoutes();
+int App_FirewallOptions();
+int APP_NetworkThrottle();
+int APP_NetworkThrottleOptions();
+int APP_EntityTokens();
+int APP_RegistryStaticInfo();
+int App_Client_SkipInstall();
+int App_Sites();
+int APP_Template();
+int APP_TemplateColumn();
+int APP_MonitoringPolicy();
+int APP_MonitoringPolicyProp();
+int APP_MonitorTemplateAssoc();
+int APP_MobilePolicy();
+int APP_MobilePolicyProp();
+int APP_Criteria();
+int APP_MonitorAssocEntity();
+int APP_MonitorAlertAssoc();
+int App_Tokens();
+int APP_CredProps();
+int APP_CredPropsAppAssoc();
+int APP_Snmp();
+int APP_JobErrorDecisionRule();
+int App_FileTypeAndExtensions();
+int APP_RefCopyRefTime();
+int APP_AdvanceKeyInfo();
+int App_FWTrivialConfig();
+int APP_AdvanceSettings();
+int APP_FirewallTPPM();
+int App_ClientCerts();
+int App_CACerts();
+int APP_RegisterClient();
+int APP_RanVikInfo();
+int APP_AdvanceSettingsEx();
+int App_KorlinDriveAssociation();
+int App_ModelClientGroupAssociation();
+int APP_BLAuthorizationCode();
+int App_CustomProperty();
+int App_CustomPropertyGroup();
+int App_CustomPropertyGroupAssoc();
+int App_SharedEntityInfo();
+int APP_FirewallTopology();
+int APP_FirewallTopologyAssoc();
+int App_FirewallSecurity();
+int APP_FirewallVpnClient();
+int APP_FirewallVpnRouter();
+int APP_SmartTopologyClientAssoc();
+int APP_FirewallRemoteAccess();
+int APP_FSDM_Worklist();
+int APP_VpnConnections();
+int APP_InstanceMappingDistributedIDA();
+int APP_GreenPlumAssociation();
+int APP_HadoopAssociation();
+int App_CloudVendorInfo();
+int App_CloudVendorRegion();
+int App_CloudVendorZone();
+int APP_RDSSubclientContentMap();
+int App_RMRecord();
+int App_RMFolder();
+int App_RMRecordProperty();
+int APP_LMCoreInfo();
+int APP_CassandraNodeProps();
+int APP_LiveBrowseRecoveryPoints();
+int APP_MaskingPolicy();
+int App_Policy();
+int App_PolicyProp();
+int APP_SubclientPolicyAssoc();
+int APP_Credentials();
+int APP_CredentialAssoc();
+int APP_MongoDbAssociation();
+int App_Region();
+int App_Zone();
+int App_RegionZoneAssoc();
+int App_PlanRule();
+int App_PlanDeferredEntityAssoc();
+int APP_WemblaExportProps();
+int App_ExeBinWhiteList();
+int App_ClientAccessControl();
+int APP_WemblaVSAExportProps();
+int APP_ClientGroupProp();
+int App_HTTPProxySettings();
+int CMDefinition();
+int CMCustodian();
+int CMDefinitionHistory();
+int UMDSProviders();
+int UMDSProviderProp();
+int UMUsers();
+int UMUserPrefs();
+int UMSearchstring();
+int UMGroups();
+int UMUserGroupAssocTriggerRows();
+int UMCapability();
+int UMUserGroup();
+int UMGroupCapability();
+int UMGroupAssociation();
+int UMProfile();
+int UMDSgroups();
+int UMDSGroupMaps();
+int UMDSUserGroup();
+int UMLoginFailedHistory();
+int UMUserandGroupEntityAssociation();
+int UMDM2EntityCapability();
+int UMRuxSDKSessions();
+int UMUsersProp();
+int UMClientUserMap();
+int UMOwnerCredentials();
+int UMGroupsProp();
+int UMCategories();
+int UMPermissions();
+int UMRoles();
+int UMRolesPermissions();
+int UMRolesWithPermissionsExpanded();
+int UMSecurityAssociations();
+int UMOwnerRoles();
+int UMOwners();
+int UMOperators();
+int UMSessionAudit();
+int App_ThirdPartyUserMappings();
+int UMPermissionEntityTypeMap();
+int UMProviderStaticAttribute();
+int UMProviderDynamicType();
+int UMProviderTypeAttributeMap();
+int JMJobTaskLink();
+int JMJobStats();
+int JMJobInfo();
+int JMJobAction();
+int JMBkpAttemptInfo();
+int JMJobStreams();
+int JMJobStreamsTemp();
+int JMOracleRACStreamInfo();
+int JMOracleRACClientsUsed();
+int JMRstAttemptInfo();
+int JMBkpStats();
+int JMBkpAtmptStats();
+int JMAdminJobInfoTable();
+int JMAdminJobAttemptInfoTable();
+int JMJobWF();
+int JMAdminJobStatsTable();
+int JMAdminJobAttemptStatsTable();
+int JMOpTable();
+int JMPhase();
+int JMRestoreStats();
+int JMRestoreAtmptStats();
+int JMJobControlInfo();
+int JMRegisteredPipelines();
+int JMJobDataLink();
+int JMJobOptions();
+int QRJobVolumeHistory();
+int JMTovrixUpdateStatus();
+int APP_VMProp();
+int APP_VMBackupSet();
+int JMTovrixDownloadStatus();
+int JMSchedulerRunOptions();
+int JMSchedulerRunEntities();
+int JMStubRecallJobs();
+int JMSaveBkpJob();
+int JMJobUpdateMsg();
+int JMJobCopyInfo();
+int MMMagLibFADTaskInfo();
+int JMCompliancePolicyQualifiedJobs();
+int JMAdminInfoMgmtStats();
+int JMVSAAppJobLink();
+int APP_MessageCacheConfig();
+int LMCurrentStatus();
+int LMUserSearch();
+int LMDashBoard();
+int LMDashSearchAssoc();
+int LMUploadInfo();
+int JMJobOperationNames();
+int JMJobStateNames();
+int JMJobStatusNames();
+int JMBackupLevelNames();
+int JMJobStatusColors();
+int App_VirtualAppJobStats();
+int MMTapeCatalogJobInfo();
+int MMContainer();
+int MMHost();
+int MMLibraryType();
+int MMMediaType();
+int MMLibrary();
+int MMLibraryController();
+int MMBay();
+int MMRecordingFormats();
+int MMSpareGroup();
+int MMCopyManager();
+int MMCopyManagerCtrl();
+int MMNDMPHostInfo();
+int MMMasterPool();
+int MMDrivePool();
+int MMExportLocation();
+int MMMedia();
+int MMSlot();
+int MMMediaSide();
+int MMDataPath();
+int MMMediaGroup();
+int MMVolume();
+int MMMountPath();
+int MMDriveType();
+int MMDrive();
+int MMDriveController();
+int MMRecFmtMedTyp();
+int MMConfigs();
+int MMConfigCategory();
+int MMLibraryHostInfo();
+int MMScmInfo();
+int VTAlerts();
+int MMDeletedAF();
+int MMInventoryParams();
+int MMCenteraInfo();
+int MMCenteraAccessNode();
+int MMTmpDriveConfig();
+int MMTmpSlotConfig();
+int VTLocation();
+int VTRuleSchema();
+int VTRule();
+int VTRuleToSchema();
+int VTPolicy();
+int VTPolicyToRule();
+int VTPolicyToCopy();
+int VTAction();
+int VTActionMedia();
+int VTHistory();
+int MMBarCodePatterns();
+int MMBarCodePatternConditions();
+int MMSpareGroupToPatterns();
+int RKRRanVikReadiness();
+int RKRToSubClient();
+int RKRClientToClient();
+int IdxPool();
+int IdxCache();
+int IdxAccessPath();
+int MMMediaExport();
+int MMLibraryVendorInfo();
+int MMDriveVendorInfo();
+int MMCopyMgrVendorInfo();
+int MMErrorTracker();
+int MMMountHistory();
+int VTIronMountainCustomerId();
+int MMDRUInfo();
+int MMDiskArrayVendorInfo();
+int IdxSIDBStore();
+int RKMMediaTypeAnswers();
+int RKMMountPathAnswers();
+int RKMSIDBPathAnswers();
+int RKMClientAnswers();
+int RKMMergeDumpFiles();
+int RKMCaptureEntities();
+int RKMClientNameMapping();
+int RKMMountPathMapping();
+int RKMDevicePathMapping();
+int RKMDisabledEntities();
+int GRC_History();
+int IdxSIDBSubStore();
+int IdxSIDBSubStoreStateHistory();
+int IdxSIDBRecoveryHistory();
+int IdxSIDBStorePruningLogs();
+int IdxSIDBSubStoreBackupInfo();
+int MMLSConfig();
+int MMSharedDriveAllocation();
+int MMSharedDriveAllocationHistory();
+int MMGRCSharedMA();
+int MMDiskPerfHistory();
+int IdxSIDBUsageHistory();
+int MMDiskPerformanceTest();
+int MMSubstoreToDiskPerf();
+int RKMCaptureEntitiesCache();
+int DAForeignJobsToBeMarkedAged();
+int RKMLibraryAnswers();
+int DlpGroupProp();
+int TapeImportMappings();
+int IdxSIDBResyncHistory();
+int RKMMergeEntityMapXML();
+int DlpClientPass();
+int MMNDMPVendorList();
+int MMTmpCIAFilesToPruneFromCIAgedTbl();
+int MMDiskHWInfo();
+int MMTapetoTapeCopyInfo();
+int MMMountPathOnlineStatus();
+int MMMountPathToDDBMediaAgent();
+int MMRPStoreConfig();
+int BlrPair();
+int MMRPStoreProp();
+int SMSnapShotEngine();
+int SMReplicationProtocolTypes();
+int SMSnapShotToProxy();
+int SMControlHost();
+int SMSnapShot();
+int SMSnap();
+int SMVolume();
+int SMMetaData();
+int SMMetaDataLVM();
+int SMVolSnapMap();
+int SMVolAction();
+int SMSnapResource();
+int SMEngVndrMap();
+int SMSnapToSnap();
+int ArchGroupControlHost();
+int SMRelation();
+int SMRelationInfo();
+int SMRelationNode();
+int SMCopyToRelationMap();
+int SMRelationNodeInfo();
+int SMDataSet();
+int SMDataSetToSubClientMap();
+int SMDataSetInfo();
+int SMDataSetMember();
+int SMDataSetMemberInfo();
+int SMMountVolume();
+int SMMountSnap();
+int SMMountMap();
+int SMArray();
+int SMArrayCtrlHostMap();
+int SMEndPoint();
+int SMArrayHostEndPointMap();
+int SMStoragePool();
+int SMArrayVolume();
+int SMLUN();
+int SMArrayMountPathMap();
+int SMHostAlias();
+int SMVendor();
+int SMMasterConfigs();
+int SMConfigs();
+int SMConfigsList();
+int SMLogger();
+int SMDataSetNodeInfo();
+int SMDatasetToMemberMap();
+int SMSnapToDatasetMemberMap();
+int SMAltMAForArray();
+int SMAltMAForMultiArray();
+int SProvManager();
+int SProvHost();
+int SProvCriteria();
+int SProvProtocol();
+int SProvArray();
+int SProvArrayCapabilities();
+int SProvStoragePool();
+int SProvArrayVolume();
+int SProvEndPoint();
+int SprovAllocationPolicyType();
+int SprovAllocationPolicy();
+int SprovAllocationPolicyFilerProp();
+int SprovAllocationPolicyFilerFilter();
+int SprovAllocationPolicyResourcePool();
+int SprovAllocationPolicyResourcePoolFilter();
+int SprovPolicyToUserMap();
+int SProvLUN();
+int SProvMountLUN();
+int SProvAction();
+int SProvQuota();
+int SMParam();
+int SMArrayController();
+int SMActiveSnap();
+int SMSnapSMT();
+int SMPruningList();
+int SMArrayReplicaPairs();
+int SMReplicaEntities();
+int SMReplicaGroup();
+int SMReplicaGroupMap();
+int SMSnapToReplicaGroupMap();
+int SMSCSITarget();
+int SMSCSILUN();
+int SMSCSILUNProperties();
+int SMTestCloneDetails();
+int SMReconStats();
+int SMExternalJobMapHist();
+int SMExternalJobMapHistSID();
+int SMJobCopyToBackupIDMap();
+int SMJobCopyToBackupSIDMap();
+int APP_LMCoreReqInfo();
+int App_NotificationSubscription();
+int APP_SubclientToMountpathMapping();
+int App_CompanyEntities();
+int APP_AppToDataPath();
+int App_RKUserServices();
+int App_RKUserAccounts();
+int RK_OAuthApplication();
+int APP_Reports();
+int APP_ReportsHistory();
+int APP_Translations();
+int APP_DataSet();
+int APP_DataSetHistory();
+int APP_DataSource();
+int APP_DataStatements();
+int APP_DataSetCollections();
+int APP_ReportPreferences();
+int APP_ReportTags();
+int APP_ReportActivity();
+int APP_ReportViews();
+int App_WebEditSession();
+int App_WebEditPendingFile();
+int App_ThirdPartyApp();
+int App_ThirdPartyAppProp();
+int App_Plan();
+int App_PlanProp();
+int App_PlanEntity();
+int App_PlanEntityRule();
+int APP_ConfigurationPolicy();
+int APP_EmailConfigPolicyAssoc();
+int APP_ConfigurationPolicyDetails();
+int APP_EmailConfigPolicies();
+int App_VirtualApp();
+int App_VirtualAppProp();
+int App_VirtualLab();
+int App_VirtualLabProp();
+int APP_Container();
+int APP_ContainerProp();
+int App_CompanyProp();
+int APP_UserAccounts();
+int App_CloudSnapshot();
+int APP_ClientGroupAssocTrigger();
+int App_EmailTemplateToken();
+int App_EmailTemplateType();
+int App_EmailTemplateType_Token_Map();
+int App_EmailTemplate();
+int App_EmailTemplateProp();
+int App_MobilePushNotificationSubscription();
+int RanvikPopupNotifications();
+int APP_EmailRoridezOdeviMailBoxProperties();
+int APP_RestoreAuthorizations();
+int App_ReplicationGroup();
+int App_ReplicationGroupProp();
+int App_DistributedStorage();
+int App_DistributedStorageProp();
+int App_ReplicationGroupAssociation();
+int App_MessageHandler();
+int APP_LMAlertInfo();
+int MMLibraryHistory();
+int MMSanSwitchProxy();
+int MMSanDataPathHistory();
+int MMMAStateHistory();
+int MMLibraryStateHistory();
+int MMDriveStateHistory();
+int MMMountPathStateHistory();
+int MMMediaStateHistory();
+int MMSCSIErrorsToTrack();
+int MMDriveUpdateTracker();
+int MMErrorAction();
+int MMLibraryStatsHistory();
+int QRDevice();
+int QRPhysicalVolume();
+int QRPhysicalDevice();
+int QREVHistoryName();
+int QRSnapEngineInfo();
+int QRVolSnapParams();
+int QRMountPoint();
+int QRScratchPool();
+int QRPolicy();
+int QRScratchVolume();
+int QRVolume();
+int QRApplicationDirs();
+int QRFile();
+int QRUserApplicationDef();
+int QRSubclientQRVolumes();
+int QRFLRApplication();
+int QRFLRConsistencyPoint();
+int QRFLRSnapshot();
+int QRFLRSnapPair();
+int QRFLRSnapMountPoint();
+int QRFLRSnapNetworkShare();
+int MMDevice();
+int MMDeviceController();
+int MMMountPathToStorageDevice();
+int MMSDSStoragePool();
+int RKMDevicePathAnswers();
+int MMMountPathToDistributedStorage();
+int MMStorageValidationHistory();
+int JMBkpJobInfo();
+int JMRstJobInfo();
+int JMJobDataStats();
+int JMJobSnapshotStats();
+int JMDataCopiedStatsTable();
+int JMMisc();
+int JMDependencyTriggerTable();
+int JMDependencyTable();
+int JMFailureReasonMsg();
+int JMFailureReasonMsgParam();
+int JMFailureReasonMsgParamTmp();
+int JMFailureReasonLocaleMsgCache();
+int JMCdrJobs();
+int JMCdrAttempts();
+int JMJobMiningStats();
+int JMPreparedJob();
+int JMReferenceCopy();
+int JMReferenceCopyJobStats();
+int JMJobSnapDeferredCatalogStats();
+int ArchTask();
+int ArchGroup();
+int ArchGroupCopy();
+int ArchFile();
+int ArchFileCopy();
+int ArchAppCopyToBeAged();
+int ArchSQLJobCopyToBeRetained();
+int ArchJobCopyToBeAged();
+int ArchJobCopyExtended();
+int ArchMagAFToBeAged();
+int ArchFileOracle();
+int ArchFileOracleBackupPiece();
+int ArchFileSAP();
+int ArchFileCloudPaaS();
+int ArchFileRoridezOdevi();
+int ArchFileSIDBKeys();
+int ArchFileSizeOnMedia();
+int ArchFileSizeOnMediaInstances();
+int ArchDB2Log();
+int ArchAgingRule();
+int ArchAgingRuleExtended();
+int ArchSelectiveCopy();
+int ArchPipeline();
+int ArchPipelineJobList();
+int ArchPipeConfig();
+int ArchPipelineFirewall();
+int ArchGroupToApp();
+int ArchCopyToApp();
+int ArchContentIndexingApp();
+int ArchContentIndexingRules();
+int ArchContentIndexingAF();
+int ArchContentIndexingAged();
+int ArchContentIndexingRestart();
+int ArchChunkSkipped();
+int MMEntityProp();
+int ArchContentIndexingAgedPruningLogs();
+int ArchContentIndexingSecondary();
+int ArchFileKorlinDrive();
+int ArchCopyToGlobalPolicy();
+int ArchEncKeyProvider();
+int ArchEncKeyProviderAssoc();
+int ArchCopyEncProperties();
+int ArchMasterKeyToRevoke();
+int ArchChunk();
+int ArchChunkMapping();
+int ArchStream();
+int ArchFilePruningLogs();
+int ArchFileCopyPruningLogs();
+int ArchMaterializeSnapshotProp();
+int ArchFileSIDBKeysPruningLogs();
+int ArchChunkPruningLogs();
+int ArchChunkMappingPruningLogs();
+int ArchDeferredCatalogProp();
+int ArchCopyAppRegionMap();
+int ArchFileCopyRegion();
+int ArchCompanyEncProperties();
+int ArchChunkSegment();
+int ArchChunkToCopy();
+int ArchChunkToVerify();
+int ArchDAAlertInfo();
+int ArchFileCopyDedup();
+int ArchFileSiloVolume();
+int ArchChunkToSilo();
+int ArchChunkToSyncDDB();
+int ArchCopySIDBStore();
+int ArchCopyMediaRefreshProp();
+int ArchFailedKilledJobInfo();
+int ArchForeignJobCopyToDelete();
+int ArchGroupMiningProp();
+int ArchFileMarkedForRecopy();
+int ArchChunkDDBDrop();
+int ArchFileSubStore();
+int ArchChunkMappingNASDedup();
+int ArchChunkToCopyHistory();
+int ArchChunkToSyncDDBHistory();
+int ArchChunkToVerifyHistory();
+int ArchVSAAppAFLink();
+int ArchFLAIndexingAF();
+int ArchFLAIndexingRestart();
+int ArchFLAIndexingInfo();
+int ArchFLAIndexingAged();
+int MMTmpAFilesToPruneFromFlaAgedTbl();
+int ArchChunkToReplicate();
+int ArchJobStreamStatus();
+int ArchChunkToReplicateFirstFullOnStore();
+int ArchChunkToCopyDSA();
+int ArchChunkToVerify2();
+int ArchChunkToVerify2SegmentTable();
+int ArchChunkToSFArchFiles();
+int ArchChunkToSF();
+int ArchFileSpaceReclamation();
+int ArchChunkToSFSegmentTable();
+int ArchChunkToRecoverDDB();
+int ArchChunkToRecoverDDBBatchDetails();
+int ArchChunkToRecoverDDBSegmentTable();
+int ArchChunkToRecoverDDBFailedChunks();
+int ArchFLAIndexingRunning();
+int ArchAppCopyAgingRule();
+int ArchAppCopyAgingRuleExtended();
+int ArchAddToBeCopiedAfilesBatchDetails();
+int ArchSubclientCopyDDBMap();
+int ArchChunkToVerifyMPToMAMap();
+int ArchEncKeys();
+int EvLocales();
+int EvMsg();
+int EvParam();
+int EvFilterName();
+int EvFilterContent();
+int EvGuiAuditTrailInfo();
+int EvGuiAuditTrailParams();
+int EvGuiAuditOperation();
+int EvGuiAuditParameter();
+int EvGuiAuditLevel();
+int EvGuiAuditMessage();
+int EvLocaleMsgs();
+int EvLocaleMsgArgInfo();
+int EvParamTmp();
+int EvParamTmp1();
+int EvMsgTmp();
+int EvMsgCache();
+int EvCancelledOps();
+int EvMsgsToIgnoreDefault();
+int EvMsgsToIgnoreCustom();
+int SchedTemplate();
+int SchedTemplateInstance();
+int Schedule();
+int SchedBackupTask();
+int SchedBackupTaskOptions();
+int SchedRestoreTask();
+int SchedRestoreTaskOptions();
+int SchedRestoreFiles();
+int SchedAdminTask();
+int SchedAdminParam();
+int SchedHoliday();
+int SchedAppZIPWorkFlow();
+int SchedBackupFiles();
+int SchedRestoreSearchTask();
+int SchedRestoreSearchFiles();
+int SchedSearchRestoreXML();
+int SchedRestoreSearchFilesOrder();
+int SchedAdminComplianceTask();
+int SchedAdminComplianceOptions();
+int SchedAdminComplianceXMLOptions();
+int SchedReportAdminParam();
+int SchedConvertedSchedules();
+int TM_Task();
+int TM_SubTask();
+int TM_AssocFilter();
+int TM_StaticTaskOption();
+int TM_SubTaskOptions();
+int TM_SubTaskXMLOptions();
+int TM_AssocEntity();
+int TM_AssocEntityCache();
+int TM_Pattern();
+int TM_PatternAssoc();
+int TM_RepeatPattern();
+int TM_RunTime();
+int TM_RunTimeAssoc();
+int TM_SkipRunTime();
+int TM_Holiday();
+int TM_JobRequest();
+int TM_Jobs();
+int TM_JobXMLOptions();
+int TM_JobOptions();
+int TM_CreateTaskRequest();
+int TM_JobSyntheticRequest();
+int TM_TaskHistory();
+int TM_SubTaskHistory();
+int CustomReports();
+int CustomAlarmProps();
+int CustomReports_DashBoard();
+int CustomReports_Widgets();
+int ZelConnections();
+int ZelReportSearch();
+int CustomAlarmTemplates();
+int SimBinarySet();
+int SimAdditionalPackage();
+int SimOperatingSystem();
+int SimPackage();
+int SimPackageMap();
+int PatchInfo();
+int PatchUpdateAgentInfo();
+int PatchSPVersion();
+int PatchUpdatesInfo();
+int PatchMultiCache();
+int PatchINI();
+int PatchUpdateOS();
+int PatchCachePackageMap();
+int PatchCacheUpdateMap();
+int PatchUpdatePackageMap();
+int PatchUPVersion();
+int PatchCacheUpdatePackMap();
+int PatchUpdatePackPatchesMap();
+int PatchUAPackageConfig();
+int PatchUAStatus();
+int SimOEM();
+int SimMiniBrand();
+int SimOEMProp();
+int SimApptypeGroupIDMap();
+int SimAppTypeDependency();
+int SimApptypeProp();
+int SimInstalledPackages();
+int SimInstalledPackagesHistory();
+int PatchApplianceOS();
+int SimPackageDependency();
+int SimXMLRequest();
+int SimInstalledThirdPartyCU();
+int PatchUpdateAgentPackageInfo();
+int PatchInstallHistory();
+int FtpServicePackInfo();
+int PatchUAContentConfig();
+int PatchClientStatus();
+int SimDeprecatedOS();
+int SqlVersion();
+int SqlServer();
+int SqlDatabase();
+int SqlFileGroup();
+int SqlFile();
+int SqlBackupSet();
+int SqlLSNs();
+int SqlArchiveSet();
+int SqlBackupFile();
+int SqlRestoreTask();
+int SqlRestoreData();
+int SqlFileRename();
+int SqlFileSubClient();
+int SqlFileSubClientGroup();
+int SqlLogMarkNames();
+int SqlDbBackupInfo();
+int SqlFileBackupInfo();
+int SqlArchiveInfo();
+int SqlLogMarks();
+int SqlNames();
+int SqlNames2();
+int SqlAnalysisDbBackupInfo();
+int SqlAnalysisFileBackupInfo();
+int SqlAnalysisArchiveInfo();
+int SqlAnalysisRemotePartitionInfo();
+int SqlACLInfo();
+int OraclePluggableDBs();
+int OracleTableSpaces();
+int OracleDataFiles();
+int OracleObjects();
+int SybArchFileInfo();
+int SybTransLog();
+int SybSystemDevices();
+int SybSystemUsages();
+int DbRestoreOptions();
+int DbRestoreTasks();
+int VobCommands();
+int VobCommandOSMapping();
+int ZelRegistryKeys();
+int EdcJobIdMap();
+int EdcClientNameMap();
+int EdcServerTypeInfo();
+int VobEDCCounters();
+int RKMMergeEntityMap();
+int RKMEntitiesCaptured();
+int RptActivityStat();
+int RptClientGroupQuotaUsage();
+int RptSLA();
+int RptSLAHistory();
+int RptSurveyLog();
+int RptTileCategories();
+int RptTiles();
+int RuxCMDMonikers();
+int GRC_RanVikProp();
+int CloudMonitoringService();
+int GRC_SubclientTrackingInfo();
+int GRC_SubclientTrackingStats();
+int APP_InvalidGUID();
+int HXDBfragmentationInfo();
+int HXDBIndexMaintOps();
+int ANaction();
+int ANalert();
+int ANalertaction();
+int ANalertassociation();
+int ANexceptions();
+int ANformat();
+int ANextMsg();
+int ANextParam();
+int NTDetectedAlerts();
+int NTDauxCopyDataVer();
+int NTDclntAgentMAConfig();
+int NTDranvikConfig();
+int NTDdataAgingER();
+int NTDdpDr();
+int NTDAdminJobInfo();
+int NTDftpDistToClnt();
+int NTDlibConfig();
+int NTDlibraryMang();
+int NTDmediaInvSchedExport();
+int NTDschedConfig();
+int NTDspConfig();
+int NTDbexalTracker();
+int NTDsrmAdvisory();
+int NTDsrmReport();
+int NTDparams();
+int NTDMsgParam();
+int NTDTrace();
+int NTcategory();
+int NTAlertType();
+int NTnotificationRule();
+int NTcriteria();
+int NTAdvisoryMsg();
+int NTAvailCriteria();
+int NTSelCriteria();
+int NTSelCriteriaParams();
+int NTnotificationGroups();
+int NTnotificationExternalGroups();
+int NTnotificationUsers();
+int NTmessageTokensForAlert();
+int NTnotificationTemplate();
+int NTnotificationAction();
+int ANalertNewAlertAssoc();
+int NTmessageFormat();
+int NTmessages();
+int NTalertNodeTypeMap();
+int NTSpoolQueue();
+int NTmessageHistory();
+int NTmessageTracking();
+int ANalertassociationTemp();
+int NTattachedFiles();
+int NTRomsQueue();
+int NTnotificationNonYelvaneUsers();
+int NTLMalert();
+int NTDEventMonitoring();
+int NTDurnixEventCriteria();
+int NTRuleTokenOrdering();
+int NTLiveFeedsMessageHistory();
+int NTLiveFeedsStatus();
+int NTAlertSubScriptions();
+int NTDWorkflow();
+int NTStickyAlertsConfig();
+int NTQueryList();
+int NTDQueryResults();
+int NTNotificationQueryMapping();
+int NTQueryColumnList();
+int NTAvailCriteriaSeverity();
+int NTNotificationsForCI();
+int NTnotificationProp();
+int NTDBDetectedAlert();
+int NTUserConfig();
+int NTUserGroupConfig();
+int NTAlertTokenToUrlConverter();
+int DM2DocCategory();
+int DM2Container();
+int DM2DocTags();
+int DM2DocTagsValues();
+int DM2DocStates();
+int DM2CompliancePolicy();
+int DM2CompliancePolicyAudit();
+int DM2RecordCenter();
+int DM2RecordCenterConnector();
+int DM2SearchServerCoreInfo();
+int DM2SearchServerHealthInfo();
+int DM2CaseInfo();
+int WARegisteredSite();
+int WAUrls();
+int WARegisteredSitePermission();
+int DM2Cloud();
+int DM2CloudRoleMaster();
+int DM2CloudCoreRole();
+int ZelEvents_Response();
+int SEConnectionProperty();
+int SECollectionInfo();
+int SEProperty();
+int SEDataSource();
+int SEDataSourceProperty();
+int SEDataSourceSchedule();
+int DM2SearchEngineCloudMapping();
+int SESearchView();
+int SEDataSourceType();
+int SEDataSourceTypePropertyMap();
+int DCSolrConfigInfo();
+int SearchMonikerInfo();
+int SETemplate();
+int SEDataSourceRoute();
+int SEIndexServerNodeStats();
+int SEIndexServerNodeStatsProp();
+int ArchGroupCopyCoreHistory();
+int ArchGroupCoreHistory();
+int JMMAPipeLineHistory();
+int APP_RanVikProp();
+int UserToTagXML();
+int RssChannel();
+int RssItem();
+int APP_VMDataCenter();
+int APP_VMHost();
+int APP_VM();
+int APP_VMDataCenterMap();
+int APP_VMDataStore();
+int VMHostToDataStores();
+int App_VmSnapShot();
+int App_VmAllocationPolicy();
+int App_VMAllocationPolicyProp();
+int App_VMKeyPairs();
+int App_VMSecurityGroups();
+int App_VMInstanceTypes();
+int APP_VMToDataStores();
+int APP_VMVolumes();
+int App_SCGUserProperty();
+int App_SCGRule();
+int App_SCGEnumTypes();
+int App_SCGClientGroupDependency();
+int App_SCGClientGroupRefreshed();
+int App_SCGDynamicEnumInfo();
+int WF_SchemaLocation();
+int WF_Schema();
+int WF_Utility();
+int WF_Activity();
+int WF_ActivitySet();
+int WF_ActivityGroup();
+int WF_Definition();
+int TM_AssocWorkFlowEntity();
+int WF_DefinitionHistory();
+int WF_Deploy();
+int WF_Interaction();
+int WF_InteractionUsers();
+int WF_Lock();
+int APP_VSAReplication();
+int APP_VSAReplicationProp();
+int APP_LiveSyncReplication();
+int BlrDisk();
+int BlrPairProperties();
+int BlrBootVM();
+int BlrBootDisk();
+int BlrParentAppMap();
+int App_SmartFolder();
+int App_SmartFolderProperty();
+int App_SmartFolderUserProperty();
+int APP_SmartFolderAssoc();
+int App_SmartFolderDynamicEnumInfo();
+int SRFiler();
+int SRInfo();
+int SRProperties();
+int App_IndexDBInfo();
+int App_IndexCheckpointInfo();
+int ArchIndexingAgedTemp();
+int ArchIndexingAged();
+int IdxDbState();
+int IdxServerLoad();
+int IdxServerMigrations();
+int IdxCacheStats();
+int DeDupPerformanaceAnomaly();
+int IdxV2AppTypes();
+int MorvaneDatastoreProp();
+int MMResource();
+int MMResourceToJob();
+int RMLogger();
+int RMReservationRequest();
+int RMDataPathView();
+int RMJobControl();
+int RMReleaseRequest();
+int RMReservations();
+int BlrPairStats();
+}  // namespace ZelDBRevision
+
+const std::vector<TableEntry>& tableEntries() {
+  // clang-format off
+  static const std::vector<TableEntry> entries = {
+      {"VobDRFull", &ZelDBRevision::VobDRFull},
+      {"VobDRDiff", &ZelDBRevision::VobDRDiff},
+      {"VobCounter", &ZelDBRevision::VobCounter},
+      {"APP_CustomCalendar", &ZelDBRevision::APP_CustomCalendar},
+      {"APP_CustomCalendarMonths", &ZelDBRevision::APP_CustomCalendarMonths},
+      {"APP_RanVik", &ZelDBRevision::APP_RanVik},
+      {"APP_iDAType", &ZelDBRevision::APP_iDAType},
+      {"APP_AppCompat", &ZelDBRevision::APP_AppCompat},
+      {"APP_Client", &ZelDBRevision::APP_Client},
+      {"APP_ClientProp", &ZelDBRevision::APP_ClientProp},
+      {"APP_ClientFileContentStorage", &ZelDBRevision::APP_ClientFileContentStorage},
+      {"APP_ClientInstallHistory", &ZelDBRevision::APP_ClientInstallHistory},
+      {"VobGlobalParam", &ZelDBRevision::VobGlobalParam},
+      {"VobTunableParams", &ZelDBRevision::VobTunableParams},
+      {"VobTunableParamProps", &ZelDBRevision::VobTunableParamProps},
+      {"APP_Platform", &ZelDBRevision::APP_Platform},
+      {"UMPassword", &ZelDBRevision::UMPassword},
+      {"APP_InstanceName", &ZelDBRevision::APP_InstanceName},
+      {"APP_InstanceProp", &ZelDBRevision::APP_InstanceProp},
+      {"APP_InstFilterFile", &ZelDBRevision::APP_InstFilterFile},
+      {"APP_BackupSetName", &ZelDBRevision::APP_BackupSetName},
+      {"APP_BackupSetProp", &ZelDBRevision::APP_BackupSetProp},
+      {"APP_BackupSetFilterFile", &ZelDBRevision::APP_BackupSetFilterFile},
+      {"APP_Application", &ZelDBRevision::APP_Application},
+      {"APP_SubClientProp", &ZelDBRevision::APP_SubClientProp},
+      {"APP_ComponentProp", &ZelDBRevision::APP_ComponentProp},
+      {"APP_ScFilterFile", &ZelDBRevision::APP_ScFilterFile},
+      {"APP_SubClientPropTemp", &ZelDBRevision::APP_SubClientPropTemp},
+      {"APP_ScFilterFileTemp", &ZelDBRevision::APP_ScFilterFileTemp},
+      {"APP_SubClientTblsp", &ZelDBRevision::APP_SubClientTblsp},
+      {"APP_ScTblspFiles", &ZelDBRevision::APP_ScTblspFiles},
+      {"APP_ScReplicationPair", &ZelDBRevision::APP_ScReplicationPair},
+      {"APP_OpWindowRule", &ZelDBRevision::APP_OpWindowRule},
+      {"SchedTimeZone", &ZelDBRevision::SchedTimeZone},
+      {"SchedTimeZoneRegion", &ZelDBRevision::SchedTimeZoneRegion},
+      {"SchedTimeZoneToRegion", &ZelDBRevision::SchedTimeZoneToRegion},
+      {"SchedTimeZoneDates", &ZelDBRevision::SchedTimeZoneDates},
+      {"UMModLock", &ZelDBRevision::UMModLock},
+      {"APP_IDAName", &ZelDBRevision::APP_IDAName},
+      {"APP_DCvolInfo", &ZelDBRevision::APP_DCvolInfo},
+      {"APP_IDAProp", &ZelDBRevision::APP_IDAProp},
+      {"APP_ClientGroup", &ZelDBRevision::APP_ClientGroup},
+      {"APP_ClientGroupAssoc", &ZelDBRevision::APP_ClientGroupAssoc},
+      {"APP_ZIPWorkFlowName", &ZelDBRevision::APP_ZIPWorkFlowName},
+      {"APP_ZIPWorkFlow", &ZelDBRevision::APP_ZIPWorkFlow},
+      {"APP_OracleRacInstance", &ZelDBRevision::APP_OracleRacInstance},
+      {"APP_ExtendedProperties", &ZelDBRevision::APP_ExtendedProperties},
+      {"APP_iDATypePropLookup", &ZelDBRevision::APP_iDATypePropLookup},
+      {"APP_IDATypeHandlingInfo", &ZelDBRevision::APP_IDATypeHandlingInfo},
+      {"APP_GUID", &ZelDBRevision::APP_GUID},
+      {"APP_AppTypeGroup", &ZelDBRevision::APP_AppTypeGroup},
+      {"APP_AppTypeGroupAssoc", &ZelDBRevision::APP_AppTypeGroupAssoc},
+      {"AddInSessionInfo", &ZelDBRevision::AddInSessionInfo},
+      {"App_AppTypeGroups", &ZelDBRevision::App_AppTypeGroups},
+      {"APP_MailBoxDelegates", &ZelDBRevision::APP_MailBoxDelegates},
+      {"APP_MailBoxUsages", &ZelDBRevision::APP_MailBoxUsages},
+      {"APP_Firewall", &ZelDBRevision::APP_Firewall},
+      {"APP_FWPortRange", &ZelDBRevision::APP_FWPortRange},
+      {"APP_RKP_prop", &ZelDBRevision::APP_RKP_prop},
+      {"APP_VMToPMMap", &ZelDBRevision::APP_VMToPMMap},
+      {"App_FWOutGoingRoutes", &ZelDBRevision::App_FWOutGoingRoutes},
+      {"App_FirewallOptions", &ZelDBRevision::App_FirewallOptions},
+      {"APP_NetworkThrottle", &ZelDBRevision::APP_NetworkThrottle},
+      {"APP_NetworkThrottleOptions", &ZelDBRevision::APP_NetworkThrottleOptions},
+      {"APP_EntityTokens", &ZelDBRevision::APP_EntityTokens},
+      {"APP_RegistryStaticInfo", &ZelDBRevision::APP_RegistryStaticInfo},
+      {"App_Client_SkipInstall", &ZelDBRevision::App_Client_SkipInstall},
+      {"App_Sites", &ZelDBRevision::App_Sites},
+      {"APP_Template", &ZelDBRevision::APP_Template},
+      {"APP_TemplateColumn", &ZelDBRevision::APP_TemplateColumn},
+      {"APP_MonitoringPolicy", &ZelDBRevision::APP_MonitoringPolicy},
+      {"APP_MonitoringPolicyProp", &ZelDBRevision::APP_MonitoringPolicyProp},
+      {"APP_MonitorTemplateAssoc", &ZelDBRevision::APP_MonitorTemplateAssoc},
+      {"APP_MobilePolicy", &ZelDBRevision::APP_MobilePolicy},
+      {"APP_MobilePolicyProp", &ZelDBRevision::APP_MobilePolicyProp},
+      {"APP_Criteria", &ZelDBRevision::APP_Criteria},
+      {"APP_MonitorAssocEntity", &ZelDBRevision::APP_MonitorAssocEntity},
+      {"APP_MonitorAlertAssoc", &ZelDBRevision::APP_MonitorAlertAssoc},
+      {"App_Tokens", &ZelDBRevision::App_Tokens},
+      {"APP_CredProps", &ZelDBRevision::APP_CredProps},
+      {"APP_CredPropsAppAssoc", &ZelDBRevision::APP_CredPropsAppAssoc},
+      {"APP_Snmp", &ZelDBRevision::APP_Snmp},
+      {"APP_JobErrorDecisionRule", &ZelDBRevision::APP_JobErrorDecisionRule},
+      {"App_FileTypeAndExtensions", &ZelDBRevision::App_FileTypeAndExtensions},
+      {"APP_RefCopyRefTime", &ZelDBRevision::APP_RefCopyRefTime},
+      {"APP_AdvanceKeyInfo", &ZelDBRevision::APP_AdvanceKeyInfo},
+      {"App_FWTrivialConfig", &ZelDBRevision::App_FWTrivialConfig},
+      {"APP_AdvanceSettings", &ZelDBRevision::APP_AdvanceSettings},
+      {"APP_FirewallTPPM", &ZelDBRevision::APP_FirewallTPPM},
+      {"App_ClientCerts", &ZelDBRevision::App_ClientCerts},
+      {"App_CACerts", &ZelDBRevision::App_CACerts},
+      {"APP_RegisterClient", &ZelDBRevision::APP_RegisterClient},
+      {"APP_RanVikInfo", &ZelDBRevision::APP_RanVikInfo},
+      {"APP_AdvanceSettingsEx", &ZelDBRevision::APP_AdvanceSettingsEx},
+      {"App_KorlinDriveAssociation", &ZelDBRevision::App_KorlinDriveAssociation},
+      {"App_ModelClientGroupAssociation", &ZelDBRevision::App_ModelClientGroupAssociation},
+      {"APP_BLAuthorizationCode", &ZelDBRevision::APP_BLAuthorizationCode},
+      {"App_CustomProperty", &ZelDBRevision::App_CustomProperty},
+      {"App_CustomPropertyGroup", &ZelDBRevision::App_CustomPropertyGroup},
+      {"App_CustomPropertyGroupAssoc", &ZelDBRevision::App_CustomPropertyGroupAssoc},
+      {"App_SharedEntityInfo", &ZelDBRevision::App_SharedEntityInfo},
+      {"APP_FirewallTopology", &ZelDBRevision::APP_FirewallTopology},
+      {"APP_FirewallTopologyAssoc", &ZelDBRevision::APP_FirewallTopologyAssoc},
+      {"App_FirewallSecurity", &ZelDBRevision::App_FirewallSecurity},
+      {"APP_FirewallVpnClient", &ZelDBRevision::APP_FirewallVpnClient},
+      {"APP_FirewallVpnRouter", &ZelDBRevision::APP_FirewallVpnRouter},
+      {"APP_SmartTopologyClientAssoc", &ZelDBRevision::APP_SmartTopologyClientAssoc},
+      {"APP_FirewallRemoteAccess", &ZelDBRevision::APP_FirewallRemoteAccess},
+      {"APP_FSDM_Worklist", &ZelDBRevision::APP_FSDM_Worklist},
+      {"APP_VpnConnections", &ZelDBRevision::APP_VpnConnections},
+      {"APP_InstanceMappingDistributedIDA", &ZelDBRevision::APP_InstanceMappingDistributedIDA},
+      {"APP_GreenPlumAssociation", &ZelDBRevision::APP_GreenPlumAssociation},
+      {"APP_HadoopAssociation", &ZelDBRevision::APP_HadoopAssociation},
+      {"App_CloudVendorInfo", &ZelDBRevision::App_CloudVendorInfo},
+      {"App_CloudVendorRegion", &ZelDBRevision::App_CloudVendorRegion},
+      {"App_CloudVendorZone", &ZelDBRevision::App_CloudVendorZone},
+      {"APP_RDSSubclientContentMap", &ZelDBRevision::APP_RDSSubclientContentMap},
+      {"App_RMRecord", &ZelDBRevision::App_RMRecord},
+      {"App_RMFolder", &ZelDBRevision::App_RMFolder},
+      {"App_RMRecordProperty", &ZelDBRevision::App_RMRecordProperty},
+      {"APP_LMCoreInfo", &ZelDBRevision::APP_LMCoreInfo},
+      {"APP_CassandraNodeProps", &ZelDBRevision::APP_CassandraNodeProps},
+      {"APP_LiveBrowseRecoveryPoints", &ZelDBRevision::APP_LiveBrowseRecoveryPoints},
+      {"APP_MaskingPolicy", &ZelDBRevision::APP_MaskingPolicy},
+      {"App_Policy", &ZelDBRevision::App_Policy},
+      {"App_PolicyProp", &ZelDBRevision::App_PolicyProp},
+      {"APP_SubclientPolicyAssoc", &ZelDBRevision::APP_SubclientPolicyAssoc},
+      {"APP_Credentials", &ZelDBRevision::APP_Credentials},
+      {"APP_CredentialAssoc", &ZelDBRevision::APP_CredentialAssoc},
+      {"APP_MongoDbAssociation", &ZelDBRevision::APP_MongoDbAssociation},
+      {"App_Region", &ZelDBRevision::App_Region},
+      {"App_Zone", &ZelDBRevision::App_Zone},
+      {"App_RegionZoneAssoc", &ZelDBRevision::App_RegionZoneAssoc},
+      {"App_PlanRule", &ZelDBRevision::App_PlanRule},
+      {"App_PlanDeferredEntityAssoc", &ZelDBRevision::App_PlanDeferredEntityAssoc},
+      {"APP_WemblaExportProps", &ZelDBRevision::APP_WemblaExportProps},
+      {"App_ExeBinWhiteList", &ZelDBRevision::App_ExeBinWhiteList},
+      {"App_ClientAccessControl", &ZelDBRevision::App_ClientAccessControl},
+      {"APP_WemblaVSAExportProps", &ZelDBRevision::APP_WemblaVSAExportProps},
+      {"APP_ClientGroupProp", &ZelDBRevision::APP_ClientGroupProp},
+      {"App_HTTPProxySettings", &ZelDBRevision::App_HTTPProxySettings},
+      {"CMDefinition", &ZelDBRevision::CMDefinition},
+      {"CMCustodian", &ZelDBRevision::CMCustodian},
+      {"CMDefinitionHistory", &ZelDBRevision::CMDefinitionHistory},
+      {"UMDSProviders", &ZelDBRevision::UMDSProviders},
+      {"UMDSProviderProp", &ZelDBRevision::UMDSProviderProp},
+      {"UMUsers", &ZelDBRevision::UMUsers},
+      {"UMUserPrefs", &ZelDBRevision::UMUserPrefs},
+      {"UMSearchstring", &ZelDBRevision::UMSearchstring},
+      {"UMGroups", &ZelDBRevision::UMGroups},
+      {"UMUserGroupAssocTriggerRows", &ZelDBRevision::UMUserGroupAssocTriggerRows},
+      {"UMCapability", &ZelDBRevision::UMCapability},
+      {"UMUserGroup", &ZelDBRevision::UMUserGroup},
+      {"UMGroupCapability", &ZelDBRevision::UMGroupCapability},
+      {"UMGroupAssociation", &ZelDBRevision::UMGroupAssociation},
+      {"UMProfile", &ZelDBRevision::UMProfile},
+      {"UMDSgroups", &ZelDBRevision::UMDSgroups},
+      {"UMDSGroupMaps", &ZelDBRevision::UMDSGroupMaps},
+      {"UMDSUserGroup", &ZelDBRevision::UMDSUserGroup},
+      {"UMLoginFailedHistory", &ZelDBRevision::UMLoginFailedHistory},
+      {"UMUserandGroupEntityAssociation", &ZelDBRevision::UMUserandGroupEntityAssociation},
+      {"UMDM2EntityCapability", &ZelDBRevision::UMDM2EntityCapability},
+      {"UMRuxSDKSessions", &ZelDBRevision::UMRuxSDKSessions},
+      {"UMUsersProp", &ZelDBRevision::UMUsersProp},
+      {"UMClientUserMap", &ZelDBRevision::UMClientUserMap},
+      {"UMOwnerCredentials", &ZelDBRevision::UMOwnerCredentials},
+      {"UMGroupsProp", &ZelDBRevision::UMGroupsProp},
+      {"UMCategories", &ZelDBRevision::UMCategories},
+      {"UMPermissions", &ZelDBRevision::UMPermissions},
+      {"UMRoles", &ZelDBRevision::UMRoles},
+      {"UMRolesPermissions", &ZelDBRevision::UMRolesPermissions},
+      {"UMRolesWithPermissionsExpanded", &ZelDBRevision::UMRolesWithPermissionsExpanded},
+      {"UMSecurityAssociations", &ZelDBRevision::UMSecurityAssociations},
+      {"UMOwnerRoles", &ZelDBRevision::UMOwnerRoles},
+      {"UMOwners", &ZelDBRevision::UMOwners},
+      {"UMOperators", &ZelDBRevision::UMOperators},
+      {"UMSessionAudit", &ZelDBRevision::UMSessionAudit},
+      {"App_ThirdPartyUserMappings", &ZelDBRevision::App_ThirdPartyUserMappings},
+      {"UMPermissionEntityTypeMap", &ZelDBRevision::UMPermissionEntityTypeMap},
+      {"UMProviderStaticAttribute", &ZelDBRevision::UMProviderStaticAttribute},
+      {"UMProviderDynamicType", &ZelDBRevision::UMProviderDynamicType},
+      {"UMProviderTypeAttributeMap", &ZelDBRevision::UMProviderTypeAttributeMap},
+      {"JMJobTaskLink", &ZelDBRevision::JMJobTaskLink},
+      {"JMJobStats", &ZelDBRevision::JMJobStats},
+      {"JMJobInfo", &ZelDBRevision::JMJobInfo},
+      {"JMJobAction", &ZelDBRevision::JMJobAction},
+      {"JMBkpAttemptInfo", &ZelDBRevision::JMBkpAttemptInfo},
+      {"JMJobStreams", &ZelDBRevision::JMJobStreams},
+      {"JMJobStreamsTemp", &ZelDBRevision::JMJobStreamsTemp},
+      {"JMOracleRACStreamInfo", &ZelDBRevision::JMOracleRACStreamInfo},
+      {"JMOracleRACClientsUsed", &ZelDBRevision::JMOracleRACClientsUsed},
+      {"JMRstAttemptInfo", &ZelDBRevision::JMRstAttemptInfo},
+      {"JMBkpStats", &ZelDBRevision::JMBkpStats},
+      {"JMBkpAtmptStats", &ZelDBRevision::JMBkpAtmptStats},
+      {"JMAdminJobInfoTable", &ZelDBRevision::JMAdminJobInfoTable},
+      {"JMAdminJobAttemptInfoTable", &ZelDBRevision::JMAdminJobAttemptInfoTable},
+      {"JMJobWF", &ZelDBRevision::JMJobWF},
+      {"JMAdminJobStatsTable", &ZelDBRevision::JMAdminJobStatsTable},
+      {"JMAdminJobAttemptStatsTable", &ZelDBRevision::JMAdminJobAttemptStatsTable},
+      {"JMOpTable", &ZelDBRevision::JMOpTable},
+      {"JMPhase", &ZelDBRevision::JMPhase},
+      {"JMRestoreStats", &ZelDBRevision::JMRestoreStats},
+      {"JMRestoreAtmptStats", &ZelDBRevision::JMRestoreAtmptStats},
+      {"JMJobControlInfo", &ZelDBRevision::JMJobControlInfo},
+      {"JMRegisteredPipelines", &ZelDBRevision::JMRegisteredPipelines},
+      {"JMJobDataLink", &ZelDBRevision::JMJobDataLink},
+      {"JMJobOptions", &ZelDBRevision::JMJobOptions},
+      {"QRJobVolumeHistory", &ZelDBRevision::QRJobVolumeHistory},
+      {"JMTovrixUpdateStatus", &ZelDBRevision::JMTovrixUpdateStatus},
+      {"APP_VMProp", &ZelDBRevision::APP_VMProp},
+      {"APP_VMBackupSet", &ZelDBRevision::APP_VMBackupSet},
+      {"JMTovrixDownloadStatus", &ZelDBRevision::JMTovrixDownloadStatus},
+      {"JMSchedulerRunOptions", &ZelDBRevision::JMSchedulerRunOptions},
+      {"JMSchedulerRunEntities", &ZelDBRevision::JMSchedulerRunEntities},
+      {"JMStubRecallJobs", &ZelDBRevision::JMStubRecallJobs},
+      {"JMSaveBkpJob", &ZelDBRevision::JMSaveBkpJob},
+      {"JMJobUpdateMsg", &ZelDBRevision::JMJobUpdateMsg},
+      {"JMJobCopyInfo", &ZelDBRevision::JMJobCopyInfo},
+      {"MMMagLibFADTaskInfo", &ZelDBRevision::MMMagLibFADTaskInfo},
+      {"JMCompliancePolicyQualifiedJobs", &ZelDBRevision::JMCompliancePolicyQualifiedJobs},
+      {"JMAdminInfoMgmtStats", &ZelDBRevision::JMAdminInfoMgmtStats},
+      {"JMVSAAppJobLink", &ZelDBRevision::JMVSAAppJobLink},
+      {"APP_MessageCacheConfig", &ZelDBRevision::APP_MessageCacheConfig},
+      {"LMCurrentStatus", &ZelDBRevision::LMCurrentStatus},
+      {"LMUserSearch", &ZelDBRevision::LMUserSearch},
+      {"LMDashBoard", &ZelDBRevision::LMDashBoard},
+      {"LMDashSearchAssoc", &ZelDBRevision::LMDashSearchAssoc},
+      {"LMUploadInfo", &ZelDBRevision::LMUploadInfo},
+      {"JMJobOperationNames", &ZelDBRevision::JMJobOperationNames},
+      {"JMJobStateNames", &ZelDBRevision::JMJobStateNames},
+      {"JMJobStatusNames", &ZelDBRevision::JMJobStatusNames},
+      {"JMBackupLevelNames", &ZelDBRevision::JMBackupLevelNames},
+      {"JMJobStatusColors", &ZelDBRevision::JMJobStatusColors},
+      {"App_VirtualAppJobStats", &ZelDBRevision::App_VirtualAppJobStats},
+      {"MMTapeCatalogJobInfo", &ZelDBRevision::MMTapeCatalogJobInfo},
+      {"MMContainer", &ZelDBRevision::MMContainer},
+      {"MMHost", &ZelDBRevision::MMHost},
+      {"MMLibraryType", &ZelDBRevision::MMLibraryType},
+      {"MMMediaType", &ZelDBRevision::MMMediaType},
+      {"MMLibrary", &ZelDBRevision::MMLibrary},
+      {"MMLibraryController", &ZelDBRevision::MMLibraryController},
+      {"MMBay", &ZelDBRevision::MMBay},
+      {"MMRecordingFormats", &ZelDBRevision::MMRecordingFormats},
+      {"MMSpareGroup", &ZelDBRevision::MMSpareGroup},
+      {"MMCopyManager", &ZelDBRevision::MMCopyManager},
+      {"MMCopyManagerCtrl", &ZelDBRevision::MMCopyManagerCtrl},
+      {"MMNDMPHostInfo", &ZelDBRevision::MMNDMPHostInfo},
+      {"MMMasterPool", &ZelDBRevision::MMMasterPool},
+      {"MMDrivePool", &ZelDBRevision::MMDrivePool},
+      {"MMExportLocation", &ZelDBRevision::MMExportLocation},
+      {"MMMedia", &ZelDBRevision::MMMedia},
+      {"MMSlot", &ZelDBRevision::MMSlot},
+      {"MMMediaSide", &ZelDBRevision::MMMediaSide},
+      {"MMDataPath", &ZelDBRevision::MMDataPath},
+      {"MMMediaGroup", &ZelDBRevision::MMMediaGroup},
+      {"MMVolume", &ZelDBRevision::MMVolume},
+      {"MMMountPath", &ZelDBRevision::MMMountPath},
+      {"MMDriveType", &ZelDBRevision::MMDriveType},
+      {"MMDrive", &ZelDBRevision::MMDrive},
+      {"MMDriveController", &ZelDBRevision::MMDriveController},
+      {"MMRecFmtMedTyp", &ZelDBRevision::MMRecFmtMedTyp},
+      {"MMConfigs", &ZelDBRevision::MMConfigs},
+      {"MMConfigCategory", &ZelDBRevision::MMConfigCategory},
+      {"MMLibraryHostInfo", &ZelDBRevision::MMLibraryHostInfo},
+      {"MMScmInfo", &ZelDBRevision::MMScmInfo},
+      {"VTAlerts", &ZelDBRevision::VTAlerts},
+      {"MMDeletedAF", &ZelDBRevision::MMDeletedAF},
+      {"MMInventoryParams", &ZelDBRevision::MMInventoryParams},
+      {"MMCenteraInfo", &ZelDBRevision::MMCenteraInfo},
+      {"MMCenteraAccessNode", &ZelDBRevision::MMCenteraAccessNode},
+      {"MMTmpDriveConfig", &ZelDBRevision::MMTmpDriveConfig},
+      {"MMTmpSlotConfig", &ZelDBRevision::MMTmpSlotConfig},
+      {"VTLocation", &ZelDBRevision::VTLocation},
+      {"VTRuleSchema", &ZelDBRevision::VTRuleSchema},
+      {"VTRule", &ZelDBRevision::VTRule},
+      {"VTRuleToSchema", &ZelDBRevision::VTRuleToSchema},
+      {"VTPolicy", &ZelDBRevision::VTPolicy},
+      {"VTPolicyToRule", &ZelDBRevision::VTPolicyToRule},
+      {"VTPolicyToCopy", &ZelDBRevision::VTPolicyToCopy},
+      {"VTAction", &ZelDBRevision::VTAction},
+      {"VTActionMedia", &ZelDBRevision::VTActionMedia},
+      {"VTHistory", &ZelDBRevision::VTHistory},
+      {"MMBarCodePatterns", &ZelDBRevision::MMBarCodePatterns},
+      {"MMBarCodePatternConditions", &ZelDBRevision::MMBarCodePatternConditions},
+      {"MMSpareGroupToPatterns", &ZelDBRevision::MMSpareGroupToPatterns},
+      {"RKRRanVikReadiness", &ZelDBRevision::RKRRanVikReadiness},
+      {"RKRToSubClient", &ZelDBRevision::RKRToSubClient},
+      {"RKRClientToClient", &ZelDBRevision::RKRClientToClient},
+      {"IdxPool", &ZelDBRevision::IdxPool},
+      {"IdxCache", &ZelDBRevision::IdxCache},
+      {"IdxAccessPath", &ZelDBRevision::IdxAccessPath},
+      {"MMMediaExport", &ZelDBRevision::MMMediaExport},
+      {"MMLibraryVendorInfo", &ZelDBRevision::MMLibraryVendorInfo},
+      {"MMDriveVendorInfo", &ZelDBRevision::MMDriveVendorInfo},
+      {"MMCopyMgrVendorInfo", &ZelDBRevision::MMCopyMgrVendorInfo},
+      {"MMErrorTracker", &ZelDBRevision::MMErrorTracker},
+      {"MMMountHistory", &ZelDBRevision::MMMountHistory},
+      {"VTIronMountainCustomerId", &ZelDBRevision::VTIronMountainCustomerId},
+      {"MMDRUInfo", &ZelDBRevision::MMDRUInfo},
+      {"MMDiskArrayVendorInfo", &ZelDBRevision::MMDiskArrayVendorInfo},
+      {"IdxSIDBStore", &ZelDBRevision::IdxSIDBStore},
+      {"RKMMediaTypeAnswers", &ZelDBRevision::RKMMediaTypeAnswers},
+      {"RKMMountPathAnswers", &ZelDBRevision::RKMMountPathAnswers},
+      {"RKMSIDBPathAnswers", &ZelDBRevision::RKMSIDBPathAnswers},
+      {"RKMClientAnswers", &ZelDBRevision::RKMClientAnswers},
+      {"RKMMergeDumpFiles", &ZelDBRevision::RKMMergeDumpFiles},
+      {"RKMCaptureEntities", &ZelDBRevision::RKMCaptureEntities},
+      {"RKMClientNameMapping", &ZelDBRevision::RKMClientNameMapping},
+      {"RKMMountPathMapping", &ZelDBRevision::RKMMountPathMapping},
+      {"RKMDevicePathMapping", &ZelDBRevision::RKMDevicePathMapping},
+      {"RKMDisabledEntities", &ZelDBRevision::RKMDisabledEntities},
+      {"GRC_History", &ZelDBRevision::GRC_History},
+      {"IdxSIDBSubStore", &ZelDBRevision::IdxSIDBSubStore},
+      {"IdxSIDBSubStoreStateHistory", &ZelDBRevision::IdxSIDBSubStoreStateHistory},
+      {"IdxSIDBRecoveryHistory", &ZelDBRevision::IdxSIDBRecoveryHistory},
+      {"IdxSIDBStorePruningLogs", &ZelDBRevision::IdxSIDBStorePruningLogs},
+      {"IdxSIDBSubStoreBackupInfo", &ZelDBRevision::IdxSIDBSubStoreBackupInfo},
+      {"MMLSConfig", &ZelDBRevision::MMLSConfig},
+      {"MMSharedDriveAllocation", &ZelDBRevision::MMSharedDriveAllocation},
+      {"MMSharedDriveAllocationHistory", &ZelDBRevision::MMSharedDriveAllocationHistory},
+      {"MMGRCSharedMA", &ZelDBRevision::MMGRCSharedMA},
+      {"MMDiskPerfHistory", &ZelDBRevision::MMDiskPerfHistory},
+      {"IdxSIDBUsageHistory", &ZelDBRevision::IdxSIDBUsageHistory},
+      {"MMDiskPerformanceTest", &ZelDBRevision::MMDiskPerformanceTest},
+      {"MMSubstoreToDiskPerf", &ZelDBRevision::MMSubstoreToDiskPerf},
+      {"RKMCaptureEntitiesCache", &ZelDBRevision::RKMCaptureEntitiesCache},
+      {"DAForeignJobsToBeMarkedAged", &ZelDBRevision::DAForeignJobsToBeMarkedAged},
+      {"RKMLibraryAnswers", &ZelDBRevision::RKMLibraryAnswers},
+      {"DlpGroupProp", &ZelDBRevision::DlpGroupProp},
+      {"TapeImportMappings", &ZelDBRevision::TapeImportMappings},
+      {"IdxSIDBResyncHistory", &ZelDBRevision::IdxSIDBResyncHistory},
+      {"RKMMergeEntityMapXML", &ZelDBRevision::RKMMergeEntityMapXML},
+      {"DlpClientPass", &ZelDBRevision::DlpClientPass},
+      {"MMNDMPVendorList", &ZelDBRevision::MMNDMPVendorList},
+      {"MMTmpCIAFilesToPruneFromCIAgedTbl", &ZelDBRevision::MMTmpCIAFilesToPruneFromCIAgedTbl},
+      {"MMDiskHWInfo", &ZelDBRevision::MMDiskHWInfo},
+      {"MMTapetoTapeCopyInfo", &ZelDBRevision::MMTapetoTapeCopyInfo},
+      {"MMMountPathOnlineStatus", &ZelDBRevision::MMMountPathOnlineStatus},
+      {"MMMountPathToDDBMediaAgent", &ZelDBRevision::MMMountPathToDDBMediaAgent},
+      {"MMRPStoreConfig", &ZelDBRevision::MMRPStoreConfig},
+      {"BlrPair", &ZelDBRevision::BlrPair},
+      {"MMRPStoreProp", &ZelDBRevision::MMRPStoreProp},
+      {"SMSnapShotEngine", &ZelDBRevision::SMSnapShotEngine},
+      {"SMReplicationProtocolTypes", &ZelDBRevision::SMReplicationProtocolTypes},
+      {"SMSnapShotToProxy", &ZelDBRevision::SMSnapShotToProxy},
+      {"SMControlHost", &ZelDBRevision::SMControlHost},
+      {"SMSnapShot", &ZelDBRevision::SMSnapShot},
+      {"SMSnap", &ZelDBRevision::SMSnap},
+      {"SMVolume", &ZelDBRevision::SMVolume},
+      {"SMMetaData", &ZelDBRevision::SMMetaData},
+      {"SMMetaDataLVM", &ZelDBRevision::SMMetaDataLVM},
+      {"SMVolSnapMap", &ZelDBRevision::SMVolSnapMap},
+      {"SMVolAction", &ZelDBRevision::SMVolAction},
+      {"SMSnapResource", &ZelDBRevision::SMSnapResource},
+      {"SMEngVndrMap", &ZelDBRevision::SMEngVndrMap},
+      {"SMSnapToSnap", &ZelDBRevision::SMSnapToSnap},
+      {"ArchGroupControlHost", &ZelDBRevision::ArchGroupControlHost},
+      {"SMRelation", &ZelDBRevision::SMRelation},
+      {"SMRelationInfo", &ZelDBRevision::SMRelationInfo},
+      {"SMRelationNode", &ZelDBRevision::SMRelationNode},
+      {"SMCopyToRelationMap", &ZelDBRevision::SMCopyToRelationMap},
+      {"SMRelationNodeInfo", &ZelDBRevision::SMRelationNodeInfo},
+      {"SMDataSet", &ZelDBRevision::SMDataSet},
+      {"SMDataSetToSubClientMap", &ZelDBRevision::SMDataSetToSubClientMap},
+      {"SMDataSetInfo", &ZelDBRevision::SMDataSetInfo},
+      {"SMDataSetMember", &ZelDBRevision::SMDataSetMember},
+      {"SMDataSetMemberInfo", &ZelDBRevision::SMDataSetMemberInfo},
+      {"SMMountVolume", &ZelDBRevision::SMMountVolume},
+      {"SMMountSnap", &ZelDBRevision::SMMountSnap},
+      {"SMMountMap", &ZelDBRevision::SMMountMap},
+      {"SMArray", &ZelDBRevision::SMArray},
+      {"SMArrayCtrlHostMap", &ZelDBRevision::SMArrayCtrlHostMap},
+      {"SMEndPoint", &ZelDBRevision::SMEndPoint},
+      {"SMArrayHostEndPointMap", &ZelDBRevision::SMArrayHostEndPointMap},
+      {"SMStoragePool", &ZelDBRevision::SMStoragePool},
+      {"SMArrayVolume", &ZelDBRevision::SMArrayVolume},
+      {"SMLUN", &ZelDBRevision::SMLUN},
+      {"SMArrayMountPathMap", &ZelDBRevision::SMArrayMountPathMap},
+      {"SMHostAlias", &ZelDBRevision::SMHostAlias},
+      {"SMVendor", &ZelDBRevision::SMVendor},
+      {"SMMasterConfigs", &ZelDBRevision::SMMasterConfigs},
+      {"SMConfigs", &ZelDBRevision::SMConfigs},
+      {"SMConfigsList", &ZelDBRevision::SMConfigsList},
+      {"SMLogger", &ZelDBRevision::SMLogger},
+      {"SMDataSetNodeInfo", &ZelDBRevision::SMDataSetNodeInfo},
+      {"SMDatasetToMemberMap", &ZelDBRevision::SMDatasetToMemberMap},
+      {"SMSnapToDatasetMemberMap", &ZelDBRevision::SMSnapToDatasetMemberMap},
+      {"SMAltMAForArray", &ZelDBRevision::SMAltMAForArray},
+      {"SMAltMAForMultiArray", &ZelDBRevision::SMAltMAForMultiArray},
+      {"SProvManager", &ZelDBRevision::SProvManager},
+      {"SProvHost", &ZelDBRevision::SProvHost},
+      {"SProvCriteria", &ZelDBRevision::SProvCriteria},
+      {"SProvProtocol", &ZelDBRevision::SProvProtocol},
+      {"SProvArray", &ZelDBRevision::SProvArray},
+      {"SProvArrayCapabilities", &ZelDBRevision::SProvArrayCapabilities},
+      {"SProvStoragePool", &ZelDBRevision::SProvStoragePool},
+      {"SProvArrayVolume", &ZelDBRevision::SProvArrayVolume},
+      {"SProvEndPoint", &ZelDBRevision::SProvEndPoint},
+      {"SprovAllocationPolicyType", &ZelDBRevision::SprovAllocationPolicyType},
+      {"SprovAllocationPolicy", &ZelDBRevision::SprovAllocationPolicy},
+      {"SprovAllocationPolicyFilerProp", &ZelDBRevision::SprovAllocationPolicyFilerProp},
+      {"SprovAllocationPolicyFilerFilter", &ZelDBRevision::SprovAllocationPolicyFilerFilter},
+      {"SprovAllocationPolicyResourcePool", &ZelDBRevision::SprovAllocationPolicyResourcePool},
+      {"SprovAllocationPolicyResourcePoolFilter", &ZelDBRevision::SprovAllocationPolicyResourcePoolFilter},
+      {"SprovPolicyToUserMap", &ZelDBRevision::SprovPolicyToUserMap},
+      {"SProvLUN", &ZelDBRevision::SProvLUN},
+      {"SProvMountLUN", &ZelDBRevision::SProvMountLUN},
+      {"SProvAction", &ZelDBRevision::SProvAction},
+      {"SProvQuota", &ZelDBRevision::SProvQuota},
+      {"SMParam", &ZelDBRevision::SMParam},
+      {"SMArrayController", &ZelDBRevision::SMArrayController},
+      {"SMActiveSnap", &ZelDBRevision::SMActiveSnap},
+      {"SMSnapSMT", &ZelDBRevision::SMSnapSMT},
+      {"SMPruningList", &ZelDBRevision::SMPruningList},
+      {"SMArrayReplicaPairs", &ZelDBRevision::SMArrayReplicaPairs},
+      {"SMReplicaEntities", &ZelDBRevision::SMReplicaEntities},
+      {"SMReplicaGroup", &ZelDBRevision::SMReplicaGroup},
+      {"SMReplicaGroupMap", &ZelDBRevision::SMReplicaGroupMap},
+      {"SMSnapToReplicaGroupMap", &ZelDBRevision::SMSnapToReplicaGroupMap},
+      {"SMSCSITarget", &ZelDBRevision::SMSCSITarget},
+      {"SMSCSILUN", &ZelDBRevision::SMSCSILUN},
+      {"SMSCSILUNProperties", &ZelDBRevision::SMSCSILUNProperties},
+      {"SMTestCloneDetails", &ZelDBRevision::SMTestCloneDetails},
+      {"SMReconStats", &ZelDBRevision::SMReconStats},
+      {"SMExternalJobMapHist", &ZelDBRevision::SMExternalJobMapHist},
+      {"SMExternalJobMapHistSID", &ZelDBRevision::SMExternalJobMapHistSID},
+      {"SMJobCopyToBackupIDMap", &ZelDBRevision::SMJobCopyToBackupIDMap},
+      {"SMJobCopyToBackupSIDMap", &ZelDBRevision::SMJobCopyToBackupSIDMap},
+      {"APP_LMCoreReqInfo", &ZelDBRevision::APP_LMCoreReqInfo},
+      {"App_NotificationSubscription", &ZelDBRevision::App_NotificationSubscription},
+      {"APP_SubclientToMountpathMapping", &ZelDBRevision::APP_SubclientToMountpathMapping},
+      {"App_CompanyEntities", &ZelDBRevision::App_CompanyEntities},
+      {"APP_AppToDataPath", &ZelDBRevision::APP_AppToDataPath},
+      {"App_RKUserServices", &ZelDBRevision::App_RKUserServices},
+      {"App_RKUserAccounts", &ZelDBRevision::App_RKUserAccounts},
+      {"RK_OAuthApplication", &ZelDBRevision::RK_OAuthApplication},
+      {"APP_Reports", &ZelDBRevision::APP_Reports},
+      {"APP_ReportsHistory", &ZelDBRevision::APP_ReportsHistory},
+      {"APP_Translations", &ZelDBRevision::APP_Translations},
+      {"APP_DataSet", &ZelDBRevision::APP_DataSet},
+      {"APP_DataSetHistory", &ZelDBRevision::APP_DataSetHistory},
+      {"APP_DataSource", &ZelDBRevision::APP_DataSource},
+      {"APP_DataStatements", &ZelDBRevision::APP_DataStatements},
+      {"APP_DataSetCollections", &ZelDBRevision::APP_DataSetCollections},
+      {"APP_ReportPreferences", &ZelDBRevision::APP_ReportPreferences},
+      {"APP_ReportTags", &ZelDBRevision::APP_ReportTags},
+      {"APP_ReportActivity", &ZelDBRevision::APP_ReportActivity},
+      {"APP_ReportViews", &ZelDBRevision::APP_ReportViews},
+      {"App_WebEditSession", &ZelDBRevision::App_WebEditSession},
+      {"App_WebEditPendingFile", &ZelDBRevision::App_WebEditPendingFile},
+      {"App_ThirdPartyApp", &ZelDBRevision::App_ThirdPartyApp},
+      {"App_ThirdPartyAppProp", &ZelDBRevision::App_ThirdPartyAppProp},
+      {"App_Plan", &ZelDBRevision::App_Plan},
+      {"App_PlanProp", &ZelDBRevision::App_PlanProp},
+      {"App_PlanEntity", &ZelDBRevision::App_PlanEntity},
+      {"App_PlanEntityRule", &ZelDBRevision::App_PlanEntityRule},
+      {"APP_ConfigurationPolicy", &ZelDBRevision::APP_ConfigurationPolicy},
+      {"APP_EmailConfigPolicyAssoc", &ZelDBRevision::APP_EmailConfigPolicyAssoc},
+      {"APP_ConfigurationPolicyDetails", &ZelDBRevision::APP_ConfigurationPolicyDetails},
+      {"APP_EmailConfigPolicies", &ZelDBRevision::APP_EmailConfigPolicies},
+      {"App_VirtualApp", &ZelDBRevision::App_VirtualApp},
+      {"App_VirtualAppProp", &ZelDBRevision::App_VirtualAppProp},
+      {"App_VirtualLab", &ZelDBRevision::App_VirtualLab},
+      {"App_VirtualLabProp", &ZelDBRevision::App_VirtualLabProp},
+      {"APP_Container", &ZelDBRevision::APP_Container},
+      {"APP_ContainerProp", &ZelDBRevision::APP_ContainerProp},
+      {"App_CompanyProp", &ZelDBRevision::App_CompanyProp},
+      {"APP_UserAccounts", &ZelDBRevision::APP_UserAccounts},
+      {"App_CloudSnapshot", &ZelDBRevision::App_CloudSnapshot},
+      {"APP_ClientGroupAssocTrigger", &ZelDBRevision::APP_ClientGroupAssocTrigger},
+      {"App_EmailTemplateToken", &ZelDBRevision::App_EmailTemplateToken},
+      {"App_EmailTemplateType", &ZelDBRevision::App_EmailTemplateType},
+      {"App_EmailTemplateType_Token_Map", &ZelDBRevision::App_EmailTemplateType_Token_Map},
+      {"App_EmailTemplate", &ZelDBRevision::App_EmailTemplate},
+      {"App_EmailTemplateProp", &ZelDBRevision::App_EmailTemplateProp},
+      {"App_MobilePushNotificationSubscription", &ZelDBRevision::App_MobilePushNotificationSubscription},
+      {"RanvikPopupNotifications", &ZelDBRevision::RanvikPopupNotifications},
+      {"APP_EmailRoridezOdeviMailBoxProperties", &ZelDBRevision::APP_EmailRoridezOdeviMailBoxProperties},
+      {"APP_RestoreAuthorizations", &ZelDBRevision::APP_RestoreAuthorizations},
+      {"App_ReplicationGroup", &ZelDBRevision::App_ReplicationGroup},
+      {"App_ReplicationGroupProp", &ZelDBRevision::App_ReplicationGroupProp},
+      {"App_DistributedStorage", &ZelDBRevision::App_DistributedStorage},
+      {"App_DistributedStorageProp", &ZelDBRevision::App_DistributedStorageProp},
+      {"App_ReplicationGroupAssociation", &ZelDBRevision::App_ReplicationGroupAssociation},
+      {"App_MessageHandler", &ZelDBRevision::App_MessageHandler},
+      {"APP_LMAlertInfo", &ZelDBRevision::APP_LMAlertInfo},
+      {"MMLibraryHistory", &ZelDBRevision::MMLibraryHistory},
+      {"MMSanSwitchProxy", &ZelDBRevision::MMSanSwitchProxy},
+      {"MMSanDataPathHistory", &ZelDBRevision::MMSanDataPathHistory},
+      {"MMMAStateHistory", &ZelDBRevision::MMMAStateHistory},
+      {"MMLibraryStateHistory", &ZelDBRevision::MMLibraryStateHistory},
+      {"MMDriveStateHistory", &ZelDBRevision::MMDriveStateHistory},
+      {"MMMountPathStateHistory", &ZelDBRevision::MMMountPathStateHistory},
+      {"MMMediaStateHistory", &ZelDBRevision::MMMediaStateHistory},
+      {"MMSCSIErrorsToTrack", &ZelDBRevision::MMSCSIErrorsToTrack},
+      {"MMDriveUpdateTracker", &ZelDBRevision::MMDriveUpdateTracker},
+      {"MMErrorAction", &ZelDBRevision::MMErrorAction},
+      {"MMLibraryStatsHistory", &ZelDBRevision::MMLibraryStatsHistory},
+      {"QRDevice", &ZelDBRevision::QRDevice},
+      {"QRPhysicalVolume", &ZelDBRevision::QRPhysicalVolume},
+      {"QRPhysicalDevice", &ZelDBRevision::QRPhysicalDevice},
+      {"QREVHistoryName", &ZelDBRevision::QREVHistoryName},
+      {"QRSnapEngineInfo", &ZelDBRevision::QRSnapEngineInfo},
+      {"QRVolSnapParams", &ZelDBRevision::QRVolSnapParams},
+      {"QRMountPoint", &ZelDBRevision::QRMountPoint},
+      {"QRScratchPool", &ZelDBRevision::QRScratchPool},
+      {"QRPolicy", &ZelDBRevision::QRPolicy},
+      {"QRScratchVolume", &ZelDBRevision::QRScratchVolume},
+      {"QRVolume", &ZelDBRevision::QRVolume},
+      {"QRApplicationDirs", &ZelDBRevision::QRApplicationDirs},
+      {"QRFile", &ZelDBRevision::QRFile},
+      {"QRUserApplicationDef", &ZelDBRevision::QRUserApplicationDef},
+      {"QRSubclientQRVolumes", &ZelDBRevision::QRSubclientQRVolumes},
+      {"QRFLRApplication", &ZelDBRevision::QRFLRApplication},
+      {"QRFLRConsistencyPoint", &ZelDBRevision::QRFLRConsistencyPoint},
+      {"QRFLRSnapshot", &ZelDBRevision::QRFLRSnapshot},
+      {"QRFLRSnapPair", &ZelDBRevision::QRFLRSnapPair},
+      {"QRFLRSnapMountPoint", &ZelDBRevision::QRFLRSnapMountPoint},
+      {"QRFLRSnapNetworkShare", &ZelDBRevision::QRFLRSnapNetworkShare},
+      {"MMDevice", &ZelDBRevision::MMDevice},
+      {"MMDeviceController", &ZelDBRevision::MMDeviceController},
+      {"MMMountPathToStorageDevice", &ZelDBRevision::MMMountPathToStorageDevice},
+      {"MMSDSStoragePool", &ZelDBRevision::MMSDSStoragePool},
+      {"RKMDevicePathAnswers", &ZelDBRevision::RKMDevicePathAnswers},
+      {"MMMountPathToDistributedStorage", &ZelDBRevision::MMMountPathToDistributedStorage},
+      {"MMStorageValidationHistory", &ZelDBRevision::MMStorageValidationHistory},
+      {"JMBkpJobInfo", &ZelDBRevision::JMBkpJobInfo},
+      {"JMRstJobInfo", &ZelDBRevision::JMRstJobInfo},
+      {"JMJobDataStats", &ZelDBRevision::JMJobDataStats},
+      {"JMJobSnapshotStats", &ZelDBRevision::JMJobSnapshotStats},
+      {"JMDataCopiedStatsTable", &ZelDBRevision::JMDataCopiedStatsTable},
+      {"JMMisc", &ZelDBRevision::JMMisc},
+      {"JMDependencyTriggerTable", &ZelDBRevision::JMDependencyTriggerTable},
+      {"JMDependencyTable", &ZelDBRevision::JMDependencyTable},
+      {"JMFailureReasonMsg", &ZelDBRevision::JMFailureReasonMsg},
+      {"JMFailureReasonMsgParam", &ZelDBRevision::JMFailureReasonMsgParam},
+      {"JMFailureReasonMsgParamTmp", &ZelDBRevision::JMFailureReasonMsgParamTmp},
+      {"JMFailureReasonLocaleMsgCache", &ZelDBRevision::JMFailureReasonLocaleMsgCache},
+      {"JMCdrJobs", &ZelDBRevision::JMCdrJobs},
+      {"JMCdrAttempts", &ZelDBRevision::JMCdrAttempts},
+      {"JMJobMiningStats", &ZelDBRevision::JMJobMiningStats},
+      {"JMPreparedJob", &ZelDBRevision::JMPreparedJob},
+      {"JMReferenceCopy", &ZelDBRevision::JMReferenceCopy},
+      {"JMReferenceCopyJobStats", &ZelDBRevision::JMReferenceCopyJobStats},
+      {"JMJobSnapDeferredCatalogStats", &ZelDBRevision::JMJobSnapDeferredCatalogStats},
+      {"ArchTask", &ZelDBRevision::ArchTask},
+      {"ArchGroup", &ZelDBRevision::ArchGroup},
+      {"ArchGroupCopy", &ZelDBRevision::ArchGroupCopy},
+      {"ArchFile", &ZelDBRevision::ArchFile},
+      {"ArchFileCopy", &ZelDBRevision::ArchFileCopy},
+      {"ArchAppCopyToBeAged", &ZelDBRevision::ArchAppCopyToBeAged},
+      {"ArchSQLJobCopyToBeRetained", &ZelDBRevision::ArchSQLJobCopyToBeRetained},
+      {"ArchJobCopyToBeAged", &ZelDBRevision::ArchJobCopyToBeAged},
+      {"ArchJobCopyExtended", &ZelDBRevision::ArchJobCopyExtended},
+      {"ArchMagAFToBeAged", &ZelDBRevision::ArchMagAFToBeAged},
+      {"ArchFileOracle", &ZelDBRevision::ArchFileOracle},
+      {"ArchFileOracleBackupPiece", &ZelDBRevision::ArchFileOracleBackupPiece},
+      {"ArchFileSAP", &ZelDBRevision::ArchFileSAP},
+      {"ArchFileCloudPaaS", &ZelDBRevision::ArchFileCloudPaaS},
+      {"ArchFileRoridezOdevi", &ZelDBRevision::ArchFileRoridezOdevi},
+      {"ArchFileSIDBKeys", &ZelDBRevision::ArchFileSIDBKeys},
+      {"ArchFileSizeOnMedia", &ZelDBRevision::ArchFileSizeOnMedia},
+      {"ArchFileSizeOnMediaInstances", &ZelDBRevision::ArchFileSizeOnMediaInstances},
+      {"ArchDB2Log", &ZelDBRevision::ArchDB2Log},
+      {"ArchAgingRule", &ZelDBRevision::ArchAgingRule},
+      {"ArchAgingRuleExtended", &ZelDBRevision::ArchAgingRuleExtended},
+      {"ArchSelectiveCopy", &ZelDBRevision::ArchSelectiveCopy},
+      {"ArchPipeline", &ZelDBRevision::ArchPipeline},
+      {"ArchPipelineJobList", &ZelDBRevision::ArchPipelineJobList},
+      {"ArchPipeConfig", &ZelDBRevision::ArchPipeConfig},
+      {"ArchPipelineFirewall", &ZelDBRevision::ArchPipelineFirewall},
+      {"ArchGroupToApp", &ZelDBRevision::ArchGroupToApp},
+      {"ArchCopyToApp", &ZelDBRevision::ArchCopyToApp},
+      {"ArchContentIndexingApp", &ZelDBRevision::ArchContentIndexingApp},
+      {"ArchContentIndexingRules", &ZelDBRevision::ArchContentIndexingRules},
+      {"ArchContentIndexingAF", &ZelDBRevision::ArchContentIndexingAF},
+      {"ArchContentIndexingAged", &ZelDBRevision::ArchContentIndexingAged},
+      {"ArchContentIndexingRestart", &ZelDBRevision::ArchContentIndexingRestart},
+      {"ArchChunkSkipped", &ZelDBRevision::ArchChunkSkipped},
+      {"MMEntityProp", &ZelDBRevision::MMEntityProp},
+      {"ArchContentIndexingAgedPruningLogs", &ZelDBRevision::ArchContentIndexingAgedPruningLogs},
+      {"ArchContentIndexingSecondary", &ZelDBRevision::ArchContentIndexingSecondary},
+      {"ArchFileKorlinDrive", &ZelDBRevision::ArchFileKorlinDrive},
+      {"ArchCopyToGlobalPolicy", &ZelDBRevision::ArchCopyToGlobalPolicy},
+      {"ArchEncKeyProvider", &ZelDBRevision::ArchEncKeyProvider},
+      {"ArchEncKeyProviderAssoc", &ZelDBRevision::ArchEncKeyProviderAssoc},
+      {"ArchCopyEncProperties", &ZelDBRevision::ArchCopyEncProperties},
+      {"ArchMasterKeyToRevoke", &ZelDBRevision::ArchMasterKeyToRevoke},
+      {"ArchChunk", &ZelDBRevision::ArchChunk},
+      {"ArchChunkMapping", &ZelDBRevision::ArchChunkMapping},
+      {"ArchStream", &ZelDBRevision::ArchStream},
+      {"ArchFilePruningLogs", &ZelDBRevision::ArchFilePruningLogs},
+      {"ArchFileCopyPruningLogs", &ZelDBRevision::ArchFileCopyPruningLogs},
+      {"ArchMaterializeSnapshotProp", &ZelDBRevision::ArchMaterializeSnapshotProp},
+      {"ArchFileSIDBKeysPruningLogs", &ZelDBRevision::ArchFileSIDBKeysPruningLogs},
+      {"ArchChunkPruningLogs", &ZelDBRevision::ArchChunkPruningLogs},
+      {"ArchChunkMappingPruningLogs", &ZelDBRevision::ArchChunkMappingPruningLogs},
+      {"ArchDeferredCatalogProp", &ZelDBRevision::ArchDeferredCatalogProp},
+      {"ArchCopyAppRegionMap", &ZelDBRevision::ArchCopyAppRegionMap},
+      {"ArchFileCopyRegion", &ZelDBRevision::ArchFileCopyRegion},
+      {"ArchCompanyEncProperties", &ZelDBRevision::ArchCompanyEncProperties},
+      {"ArchChunkSegment", &ZelDBRevision::ArchChunkSegment},
+      {"ArchChunkToCopy", &ZelDBRevision::ArchChunkToCopy},
+      {"ArchChunkToVerify", &ZelDBRevision::ArchChunkToVerify},
+      {"ArchDAAlertInfo", &ZelDBRevision::ArchDAAlertInfo},
+      {"ArchFileCopyDedup", &ZelDBRevision::ArchFileCopyDedup},
+      {"ArchFileSiloVolume", &ZelDBRevision::ArchFileSiloVolume},
+      {"ArchChunkToSilo", &ZelDBRevision::ArchChunkToSilo},
+      {"ArchChunkToSyncDDB", &ZelDBRevision::ArchChunkToSyncDDB},
+      {"ArchCopySIDBStore", &ZelDBRevision::ArchCopySIDBStore},
+      {"ArchCopyMediaRefreshProp", &ZelDBRevision::ArchCopyMediaRefreshProp},
+      {"ArchFailedKilledJobInfo", &ZelDBRevision::ArchFailedKilledJobInfo},
+      {"ArchForeignJobCopyToDelete", &ZelDBRevision::ArchForeignJobCopyToDelete},
+      {"ArchGroupMiningProp", &ZelDBRevision::ArchGroupMiningProp},
+      {"ArchFileMarkedForRecopy", &ZelDBRevision::ArchFileMarkedForRecopy},
+      {"ArchChunkDDBDrop", &ZelDBRevision::ArchChunkDDBDrop},
+      {"ArchFileSubStore", &ZelDBRevision::ArchFileSubStore},
+      {"ArchChunkMappingNASDedup", &ZelDBRevision::ArchChunkMappingNASDedup},
+      {"ArchChunkToCopyHistory", &ZelDBRevision::ArchChunkToCopyHistory},
+      {"ArchChunkToSyncDDBHistory", &ZelDBRevision::ArchChunkToSyncDDBHistory},
+      {"ArchChunkToVerifyHistory", &ZelDBRevision::ArchChunkToVerifyHistory},
+      {"ArchVSAAppAFLink", &ZelDBRevision::ArchVSAAppAFLink},
+      {"ArchFLAIndexingAF", &ZelDBRevision::ArchFLAIndexingAF},
+      {"ArchFLAIndexingRestart", &ZelDBRevision::ArchFLAIndexingRestart},
+      {"ArchFLAIndexingInfo", &ZelDBRevision::ArchFLAIndexingInfo},
+      {"ArchFLAIndexingAged", &ZelDBRevision::ArchFLAIndexingAged},
+      {"MMTmpAFilesToPruneFromFlaAgedTbl", &ZelDBRevision::MMTmpAFilesToPruneFromFlaAgedTbl},
+      {"ArchChunkToReplicate", &ZelDBRevision::ArchChunkToReplicate},
+      {"ArchJobStreamStatus", &ZelDBRevision::ArchJobStreamStatus},
+      {"ArchChunkToReplicateFirstFullOnStore", &ZelDBRevision::ArchChunkToReplicateFirstFullOnStore},
+      {"ArchChunkToCopyDSA", &ZelDBRevision::ArchChunkToCopyDSA},
+      {"ArchChunkToVerify2", &ZelDBRevision::ArchChunkToVerify2},
+      {"ArchChunkToVerify2SegmentTable", &ZelDBRevision::ArchChunkToVerify2SegmentTable},
+      {"ArchChunkToSFArchFiles", &ZelDBRevision::ArchChunkToSFArchFiles},
+      {"ArchChunkToSF", &ZelDBRevision::ArchChunkToSF},
+      {"ArchFileSpaceReclamation", &ZelDBRevision::ArchFileSpaceReclamation},
+      {"ArchChunkToSFSegmentTable", &ZelDBRevision::ArchChunkToSFSegmentTable},
+      {"ArchChunkToRecoverDDB", &ZelDBRevision::ArchChunkToRecoverDDB},
+      {"ArchChunkToRecoverDDBBatchDetails", &ZelDBRevision::ArchChunkToRecoverDDBBatchDetails},
+      {"ArchChunkToRecoverDDBSegmentTable", &ZelDBRevision::ArchChunkToRecoverDDBSegmentTable},
+      {"ArchChunkToRecoverDDBFailedChunks", &ZelDBRevision::ArchChunkToRecoverDDBFailedChunks},
+      {"ArchFLAIndexingRunning", &ZelDBRevision::ArchFLAIndexingRunning},
+      {"ArchAppCopyAgingRule", &ZelDBRevision::ArchAppCopyAgingRule},
+      {"ArchAppCopyAgingRuleExtended", &ZelDBRevision::ArchAppCopyAgingRuleExtended},
+      {"ArchAddToBeCopiedAfilesBatchDetails", &ZelDBRevision::ArchAddToBeCopiedAfilesBatchDetails},
+      {"ArchSubclientCopyDDBMap", &ZelDBRevision::ArchSubclientCopyDDBMap},
+      {"ArchChunkToVerifyMPToMAMap", &ZelDBRevision::ArchChunkToVerifyMPToMAMap},
+      {"ArchEncKeys", &ZelDBRevision::ArchEncKeys},
+      {"EvLocales", &ZelDBRevision::EvLocales},
+      {"EvMsg", &ZelDBRevision::EvMsg},
+      {"EvParam", &ZelDBRevision::EvParam},
+      {"EvFilterName", &ZelDBRevision::EvFilterName},
+      {"EvFilterContent", &ZelDBRevision::EvFilterContent},
+      {"EvGuiAuditTrailInfo", &ZelDBRevision::EvGuiAuditTrailInfo},
+      {"EvGuiAuditTrailParams", &ZelDBRevision::EvGuiAuditTrailParams},
+      {"EvGuiAuditOperation", &ZelDBRevision::EvGuiAuditOperation},
+      {"EvGuiAuditParameter", &ZelDBRevision::EvGuiAuditParameter},
+      {"EvGuiAuditLevel", &ZelDBRevision::EvGuiAuditLevel},
+      {"EvGuiAuditMessage", &ZelDBRevision::EvGuiAuditMessage},
+      {"EvLocaleMsgs", &ZelDBRevision::EvLocaleMsgs},
+      {"EvLocaleMsgArgInfo", &ZelDBRevision::EvLocaleMsgArgInfo},
+      {"EvParamTmp", &ZelDBRevision::EvParamTmp},
+      {"EvParamTmp1", &ZelDBRevision::EvParamTmp1},
+      {"EvMsgTmp", &ZelDBRevision::EvMsgTmp},
+      {"EvMsgCache", &ZelDBRevision::EvMsgCache},
+      {"EvCancelledOps", &ZelDBRevision::EvCancelledOps},
+      {"EvMsgsToIgnoreDefault", &ZelDBRevision::EvMsgsToIgnoreDefault},
+      {"EvMsgsToIgnoreCustom", &ZelDBRevision::EvMsgsToIgnoreCustom},
+      {"SchedTemplate", &ZelDBRevision::SchedTemplate},
+      {"SchedTemplateInstance", &ZelDBRevision::SchedTemplateInstance},
+      {"Schedule", &ZelDBRevision::Schedule},
+      {"SchedBackupTask", &ZelDBRevision::SchedBackupTask},
+      {"SchedBackupTaskOptions", &ZelDBRevision::SchedBackupTaskOptions},
+      {"SchedRestoreTask", &ZelDBRevision::SchedRestoreTask},
+      {"SchedRestoreTaskOptions", &ZelDBRevision::SchedRestoreTaskOptions},
+      {"SchedRestoreFiles", &ZelDBRevision::SchedRestoreFiles},
+      {"SchedAdminTask", &ZelDBRevision::SchedAdminTask},
+      {"SchedAdminParam", &ZelDBRevision::SchedAdminParam},
+      {"SchedHoliday", &ZelDBRevision::SchedHoliday},
+      {"SchedAppZIPWorkFlow", &ZelDBRevision::SchedAppZIPWorkFlow},
+      {"SchedBackupFiles", &ZelDBRevision::SchedBackupFiles},
+      {"SchedRestoreSearchTask", &ZelDBRevision::SchedRestoreSearchTask},
+      {"SchedRestoreSearchFiles", &ZelDBRevision::SchedRestoreSearchFiles},
+      {"SchedSearchRestoreXML", &ZelDBRevision::SchedSearchRestoreXML},
+      {"SchedRestoreSearchFilesOrder", &ZelDBRevision::SchedRestoreSearchFilesOrder},
+      {"SchedAdminComplianceTask", &ZelDBRevision::SchedAdminComplianceTask},
+      {"SchedAdminComplianceOptions", &ZelDBRevision::SchedAdminComplianceOptions},
+      {"SchedAdminComplianceXMLOptions", &ZelDBRevision::SchedAdminComplianceXMLOptions},
+      {"SchedReportAdminParam", &ZelDBRevision::SchedReportAdminParam},
+      {"SchedConvertedSchedules", &ZelDBRevision::SchedConvertedSchedules},
+      {"TM_Task", &ZelDBRevision::TM_Task},
+      {"TM_SubTask", &ZelDBRevision::TM_SubTask},
+      {"TM_AssocFilter", &ZelDBRevision::TM_AssocFilter},
+      {"TM_StaticTaskOption", &ZelDBRevision::TM_StaticTaskOption},
+      {"TM_SubTaskOptions", &ZelDBRevision::TM_SubTaskOptions},
+      {"TM_SubTaskXMLOptions", &ZelDBRevision::TM_SubTaskXMLOptions},
+      {"TM_AssocEntity", &ZelDBRevision::TM_AssocEntity},
+      {"TM_AssocEntityCache", &ZelDBRevision::TM_AssocEntityCache},
+      {"TM_Pattern", &ZelDBRevision::TM_Pattern},
+      {"TM_PatternAssoc", &ZelDBRevision::TM_PatternAssoc},
+      {"TM_RepeatPattern", &ZelDBRevision::TM_RepeatPattern},
+      {"TM_RunTime", &ZelDBRevision::TM_RunTime},
+      {"TM_RunTimeAssoc", &ZelDBRevision::TM_RunTimeAssoc},
+      {"TM_SkipRunTime", &ZelDBRevision::TM_SkipRunTime},
+      {"TM_Holiday", &ZelDBRevision::TM_Holiday},
+      {"TM_JobRequest", &ZelDBRevision::TM_JobRequest},
+      {"TM_Jobs", &ZelDBRevision::TM_Jobs},
+      {"TM_JobXMLOptions", &ZelDBRevision::TM_JobXMLOptions},
+      {"TM_JobOptions", &ZelDBRevision::TM_JobOptions},
+      {"TM_CreateTaskRequest", &ZelDBRevision::TM_CreateTaskRequest},
+      {"TM_JobSyntheticRequest", &ZelDBRevision::TM_JobSyntheticRequest},
+      {"TM_TaskHistory", &ZelDBRevision::TM_TaskHistory},
+      {"TM_SubTaskHistory", &ZelDBRevision::TM_SubTaskHistory},
+      {"CustomReports", &ZelDBRevision::CustomReports},
+      {"CustomAlarmProps", &ZelDBRevision::CustomAlarmProps},
+      {"CustomReports_DashBoard", &ZelDBRevision::CustomReports_DashBoard},
+      {"CustomReports_Widgets", &ZelDBRevision::CustomReports_Widgets},
+      {"ZelConnections", &ZelDBRevision::ZelConnections},
+      {"ZelReportSearch", &ZelDBRevision::ZelReportSearch},
+      {"CustomAlarmTemplates", &ZelDBRevision::CustomAlarmTemplates},
+      {"SimBinarySet", &ZelDBRevision::SimBinarySet},
+      {"SimAdditionalPackage", &ZelDBRevision::SimAdditionalPackage},
+      {"SimOperatingSystem", &ZelDBRevision::SimOperatingSystem},
+      {"SimPackage", &ZelDBRevision::SimPackage},
+      {"SimPackageMap", &ZelDBRevision::SimPackageMap},
+      {"PatchInfo", &ZelDBRevision::PatchInfo},
+      {"PatchUpdateAgentInfo", &ZelDBRevision::PatchUpdateAgentInfo},
+      {"PatchSPVersion", &ZelDBRevision::PatchSPVersion},
+      {"PatchUpdatesInfo", &ZelDBRevision::PatchUpdatesInfo},
+      {"PatchMultiCache", &ZelDBRevision::PatchMultiCache},
+      {"PatchINI", &ZelDBRevision::PatchINI},
+      {"PatchUpdateOS", &ZelDBRevision::PatchUpdateOS},
+      {"PatchCachePackageMap", &ZelDBRevision::PatchCachePackageMap},
+      {"PatchCacheUpdateMap", &ZelDBRevision::PatchCacheUpdateMap},
+      {"PatchUpdatePackageMap", &ZelDBRevision::PatchUpdatePackageMap},
+      {"PatchUPVersion", &ZelDBRevision::PatchUPVersion},
+      {"PatchCacheUpdatePackMap", &ZelDBRevision::PatchCacheUpdatePackMap},
+      {"PatchUpdatePackPatchesMap", &ZelDBRevision::PatchUpdatePackPatchesMap},
+      {"PatchUAPackageConfig", &ZelDBRevision::PatchUAPackageConfig},
+      {"PatchUAStatus", &ZelDBRevision::PatchUAStatus},
+      {"SimOEM", &ZelDBRevision::SimOEM},
+      {"SimMiniBrand", &ZelDBRevision::SimMiniBrand},
+      {"SimOEMProp", &ZelDBRevision::SimOEMProp},
+      {"SimApptypeGroupIDMap", &ZelDBRevision::SimApptypeGroupIDMap},
+      {"SimAppTypeDependency", &ZelDBRevision::SimAppTypeDependency},
+      {"SimApptypeProp", &ZelDBRevision::SimApptypeProp},
+      {"SimInstalledPackages", &ZelDBRevision::SimInstalledPackages},
+      {"SimInstalledPackagesHistory", &ZelDBRevision::SimInstalledPackagesHistory},
+      {"PatchApplianceOS", &ZelDBRevision::PatchApplianceOS},
+      {"SimPackageDependency", &ZelDBRevision::SimPackageDependency},
+      {"SimXMLRequest", &ZelDBRevision::SimXMLRequest},
+      {"SimInstalledThirdPartyCU", &ZelDBRevision::SimInstalledThirdPartyCU},
+      {"PatchUpdateAgentPackageInfo", &ZelDBRevision::PatchUpdateAgentPackageInfo},
+      {"PatchInstallHistory", &ZelDBRevision::PatchInstallHistory},
+      {"FtpServicePackInfo", &ZelDBRevision::FtpServicePackInfo},
+      {"PatchUAContentConfig", &ZelDBRevision::PatchUAContentConfig},
+      {"PatchClientStatus", &ZelDBRevision::PatchClientStatus},
+      {"SimDeprecatedOS", &ZelDBRevision::SimDeprecatedOS},
+      {"SqlVersion", &ZelDBRevision::SqlVersion},
+      {"SqlServer", &ZelDBRevision::SqlServer},
+      {"SqlDatabase", &ZelDBRevision::SqlDatabase},
+      {"SqlFileGroup", &ZelDBRevision::SqlFileGroup},
+      {"SqlFile", &ZelDBRevision::SqlFile},
+      {"SqlBackupSet", &ZelDBRevision::SqlBackupSet},
+      {"SqlLSNs", &ZelDBRevision::SqlLSNs},
+      {"SqlArchiveSet", &ZelDBRevision::SqlArchiveSet},
+      {"SqlBackupFile", &ZelDBRevision::SqlBackupFile},
+      {"SqlRestoreTask", &ZelDBRevision::SqlRestoreTask},
+      {"SqlRestoreData", &ZelDBRevision::SqlRestoreData},
+      {"SqlFileRename", &ZelDBRevision::SqlFileRename},
+      {"SqlFileSubClient", &ZelDBRevision::SqlFileSubClient},
+      {"SqlFileSubClientGroup", &ZelDBRevision::SqlFileSubClientGroup},
+      {"SqlLogMarkNames", &ZelDBRevision::SqlLogMarkNames},
+      {"SqlDbBackupInfo", &ZelDBRevision::SqlDbBackupInfo},
+      {"SqlFileBackupInfo", &ZelDBRevision::SqlFileBackupInfo},
+      {"SqlArchiveInfo", &ZelDBRevision::SqlArchiveInfo},
+      {"SqlLogMarks", &ZelDBRevision::SqlLogMarks},
+      {"SqlNames", &ZelDBRevision::SqlNames},
+      {"SqlNames2", &ZelDBRevision::SqlNames2},
+      {"SqlAnalysisDbBackupInfo", &ZelDBRevision::SqlAnalysisDbBackupInfo},
+      {"SqlAnalysisFileBackupInfo", &ZelDBRevision::SqlAnalysisFileBackupInfo},
+      {"SqlAnalysisArchiveInfo", &ZelDBRevision::SqlAnalysisArchiveInfo},
+      {"SqlAnalysisRemotePartitionInfo", &ZelDBRevision::SqlAnalysisRemotePartitionInfo},
+      {"SqlACLInfo", &ZelDBRevision::SqlACLInfo},
+      {"OraclePluggableDBs", &ZelDBRevision::OraclePluggableDBs},
+      {"OracleTableSpaces", &ZelDBRevision::OracleTableSpaces},
+      {"OracleDataFiles", &ZelDBRevision::OracleDataFiles},
+      {"OracleObjects", &ZelDBRevision::OracleObjects},
+      {"SybArchFileInfo", &ZelDBRevision::SybArchFileInfo},
+      {"SybTransLog", &ZelDBRevision::SybTransLog},
+      {"SybSystemDevices", &ZelDBRevision::SybSystemDevices},
+      {"SybSystemUsages", &ZelDBRevision::SybSystemUsages},
+      {"DbRestoreOptions", &ZelDBRevision::DbRestoreOptions},
+      {"DbRestoreTasks", &ZelDBRevision::DbRestoreTasks},
+      {"VobCommands", &ZelDBRevision::VobCommands},
+      {"VobCommandOSMapping", &ZelDBRevision::VobCommandOSMapping},
+      {"ZelRegistryKeys", &ZelDBRevision::ZelRegistryKeys},
+      {"EdcJobIdMap", &ZelDBRevision::EdcJobIdMap},
+      {"EdcClientNameMap", &ZelDBRevision::EdcClientNameMap},
+      {"EdcServerTypeInfo", &ZelDBRevision::EdcServerTypeInfo},
+      {"VobEDCCounters", &ZelDBRevision::VobEDCCounters},
+      {"RKMMergeEntityMap", &ZelDBRevision::RKMMergeEntityMap},
+      {"RKMEntitiesCaptured", &ZelDBRevision::RKMEntitiesCaptured},
+      {"RptActivityStat", &ZelDBRevision::RptActivityStat},
+      {"RptClientGroupQuotaUsage", &ZelDBRevision::RptClientGroupQuotaUsage},
+      {"RptSLA", &ZelDBRevision::RptSLA},
+      {"RptSLAHistory", &ZelDBRevision::RptSLAHistory},
+      {"RptSurveyLog", &ZelDBRevision::RptSurveyLog},
+      {"RptTileCategories", &ZelDBRevision::RptTileCategories},
+      {"RptTiles", &ZelDBRevision::RptTiles},
+      {"RuxCMDMonikers", &ZelDBRevision::RuxCMDMonikers},
+      {"GRC_RanVikProp", &ZelDBRevision::GRC_RanVikProp},
+      {"CloudMonitoringService", &ZelDBRevision::CloudMonitoringService},
+      {"GRC_SubclientTrackingInfo", &ZelDBRevision::GRC_SubclientTrackingInfo},
+      {"GRC_SubclientTrackingStats", &ZelDBRevision::GRC_SubclientTrackingStats},
+      {"APP_InvalidGUID", &ZelDBRevision::APP_InvalidGUID},
+      {"HXDBfragmentationInfo", &ZelDBRevision::HXDBfragmentationInfo},
+      {"HXDBIndexMaintOps", &ZelDBRevision::HXDBIndexMaintOps},
+      {"ANaction", &ZelDBRevision::ANaction},
+      {"ANalert", &ZelDBRevision::ANalert},
+      {"ANalertaction", &ZelDBRevision::ANalertaction},
+      {"ANalertassociation", &ZelDBRevision::ANalertassociation},
+      {"ANexceptions", &ZelDBRevision::ANexceptions},
+      {"ANformat", &ZelDBRevision::ANformat},
+      {"ANextMsg", &ZelDBRevision::ANextMsg},
+      {"ANextParam", &ZelDBRevision::ANextParam},
+      {"NTDetectedAlerts", &ZelDBRevision::NTDetectedAlerts},
+      {"NTDauxCopyDataVer", &ZelDBRevision::NTDauxCopyDataVer},
+      {"NTDclntAgentMAConfig", &ZelDBRevision::NTDclntAgentMAConfig},
+      {"NTDranvikConfig", &ZelDBRevision::NTDranvikConfig},
+      {"NTDdataAgingER", &ZelDBRevision::NTDdataAgingER},
+      {"NTDdpDr", &ZelDBRevision::NTDdpDr},
+      {"NTDAdminJobInfo", &ZelDBRevision::NTDAdminJobInfo},
+      {"NTDftpDistToClnt", &ZelDBRevision::NTDftpDistToClnt},
+      {"NTDlibConfig", &ZelDBRevision::NTDlibConfig},
+      {"NTDlibraryMang", &ZelDBRevision::NTDlibraryMang},
+      {"NTDmediaInvSchedExport", &ZelDBRevision::NTDmediaInvSchedExport},
+      {"NTDschedConfig", &ZelDBRevision::NTDschedConfig},
+      {"NTDspConfig", &ZelDBRevision::NTDspConfig},
+      {"NTDbexalTracker", &ZelDBRevision::NTDbexalTracker},
+      {"NTDsrmAdvisory", &ZelDBRevision::NTDsrmAdvisory},
+      {"NTDsrmReport", &ZelDBRevision::NTDsrmReport},
+      {"NTDparams", &ZelDBRevision::NTDparams},
+      {"NTDMsgParam", &ZelDBRevision::NTDMsgParam},
+      {"NTDTrace", &ZelDBRevision::NTDTrace},
+      {"NTcategory", &ZelDBRevision::NTcategory},
+      {"NTAlertType", &ZelDBRevision::NTAlertType},
+      {"NTnotificationRule", &ZelDBRevision::NTnotificationRule},
+      {"NTcriteria", &ZelDBRevision::NTcriteria},
+      {"NTAdvisoryMsg", &ZelDBRevision::NTAdvisoryMsg},
+      {"NTAvailCriteria", &ZelDBRevision::NTAvailCriteria},
+      {"NTSelCriteria", &ZelDBRevision::NTSelCriteria},
+      {"NTSelCriteriaParams", &ZelDBRevision::NTSelCriteriaParams},
+      {"NTnotificationGroups", &ZelDBRevision::NTnotificationGroups},
+      {"NTnotificationExternalGroups", &ZelDBRevision::NTnotificationExternalGroups},
+      {"NTnotificationUsers", &ZelDBRevision::NTnotificationUsers},
+      {"NTmessageTokensForAlert", &ZelDBRevision::NTmessageTokensForAlert},
+      {"NTnotificationTemplate", &ZelDBRevision::NTnotificationTemplate},
+      {"NTnotificationAction", &ZelDBRevision::NTnotificationAction},
+      {"ANalertNewAlertAssoc", &ZelDBRevision::ANalertNewAlertAssoc},
+      {"NTmessageFormat", &ZelDBRevision::NTmessageFormat},
+      {"NTmessages", &ZelDBRevision::NTmessages},
+      {"NTalertNodeTypeMap", &ZelDBRevision::NTalertNodeTypeMap},
+      {"NTSpoolQueue", &ZelDBRevision::NTSpoolQueue},
+      {"NTmessageHistory", &ZelDBRevision::NTmessageHistory},
+      {"NTmessageTracking", &ZelDBRevision::NTmessageTracking},
+      {"ANalertassociationTemp", &ZelDBRevision::ANalertassociationTemp},
+      {"NTattachedFiles", &ZelDBRevision::NTattachedFiles},
+      {"NTRomsQueue", &ZelDBRevision::NTRomsQueue},
+      {"NTnotificationNonYelvaneUsers", &ZelDBRevision::NTnotificationNonYelvaneUsers},
+      {"NTLMalert", &ZelDBRevision::NTLMalert},
+      {"NTDEventMonitoring", &ZelDBRevision::NTDEventMonitoring},
+      {"NTDurnixEventCriteria", &ZelDBRevision::NTDurnixEventCriteria},
+      {"NTRuleTokenOrdering", &ZelDBRevision::NTRuleTokenOrdering},
+      {"NTLiveFeedsMessageHistory", &ZelDBRevision::NTLiveFeedsMessageHistory},
+      {"NTLiveFeedsStatus", &ZelDBRevision::NTLiveFeedsStatus},
+      {"NTAlertSubScriptions", &ZelDBRevision::NTAlertSubScriptions},
+      {"NTDWorkflow", &ZelDBRevision::NTDWorkflow},
+      {"NTStickyAlertsConfig", &ZelDBRevision::NTStickyAlertsConfig},
+      {"NTQueryList", &ZelDBRevision::NTQueryList},
+      {"NTDQueryResults", &ZelDBRevision::NTDQueryResults},
+      {"NTNotificationQueryMapping", &ZelDBRevision::NTNotificationQueryMapping},
+      {"NTQueryColumnList", &ZelDBRevision::NTQueryColumnList},
+      {"NTAvailCriteriaSeverity", &ZelDBRevision::NTAvailCriteriaSeverity},
+      {"NTNotificationsForCI", &ZelDBRevision::NTNotificationsForCI},
+      {"NTnotificationProp", &ZelDBRevision::NTnotificationProp},
+      {"NTDBDetectedAlert", &ZelDBRevision::NTDBDetectedAlert},
+      {"NTUserConfig", &ZelDBRevision::NTUserConfig},
+      {"NTUserGroupConfig", &ZelDBRevision::NTUserGroupConfig},
+      {"NTAlertTokenToUrlConverter", &ZelDBRevision::NTAlertTokenToUrlConverter},
+      {"DM2DocCategory", &ZelDBRevision::DM2DocCategory},
+      {"DM2Container", &ZelDBRevision::DM2Container},
+      {"DM2DocTags", &ZelDBRevision::DM2DocTags},
+      {"DM2DocTagsValues", &ZelDBRevision::DM2DocTagsValues},
+      {"DM2DocStates", &ZelDBRevision::DM2DocStates},
+      {"DM2CompliancePolicy", &ZelDBRevision::DM2CompliancePolicy},
+      {"DM2CompliancePolicyAudit", &ZelDBRevision::DM2CompliancePolicyAudit},
+      {"DM2RecordCenter", &ZelDBRevision::DM2RecordCenter},
+      {"DM2RecordCenterConnector", &ZelDBRevision::DM2RecordCenterConnector},
+      {"DM2SearchServerCoreInfo", &ZelDBRevision::DM2SearchServerCoreInfo},
+      {"DM2SearchServerHealthInfo", &ZelDBRevision::DM2SearchServerHealthInfo},
+      {"DM2CaseInfo", &ZelDBRevision::DM2CaseInfo},
+      {"WARegisteredSite", &ZelDBRevision::WARegisteredSite},
+      {"WAUrls", &ZelDBRevision::WAUrls},
+      {"WARegisteredSitePermission", &ZelDBRevision::WARegisteredSitePermission},
+      {"DM2Cloud", &ZelDBRevision::DM2Cloud},
+      {"DM2CloudRoleMaster", &ZelDBRevision::DM2CloudRoleMaster},
+      {"DM2CloudCoreRole", &ZelDBRevision::DM2CloudCoreRole},
+      {"ZelEvents_Response", &ZelDBRevision::ZelEvents_Response},
+      {"SEConnectionProperty", &ZelDBRevision::SEConnectionProperty},
+      {"SECollectionInfo", &ZelDBRevision::SECollectionInfo},
+      {"SEProperty", &ZelDBRevision::SEProperty},
+      {"SEDataSource", &ZelDBRevision::SEDataSource},
+      {"SEDataSourceProperty", &ZelDBRevision::SEDataSourceProperty},
+      {"SEDataSourceSchedule", &ZelDBRevision::SEDataSourceSchedule},
+      {"DM2SearchEngineCloudMapping", &ZelDBRevision::DM2SearchEngineCloudMapping},
+      {"SESearchView", &ZelDBRevision::SESearchView},
+      {"SEDataSourceType", &ZelDBRevision::SEDataSourceType},
+      {"SEDataSourceTypePropertyMap", &ZelDBRevision::SEDataSourceTypePropertyMap},
+      {"DCSolrConfigInfo", &ZelDBRevision::DCSolrConfigInfo},
+      {"SearchMonikerInfo", &ZelDBRevision::SearchMonikerInfo},
+      {"SETemplate", &ZelDBRevision::SETemplate},
+      {"SEDataSourceRoute", &ZelDBRevision::SEDataSourceRoute},
+      {"SEIndexServerNodeStats", &ZelDBRevision::SEIndexServerNodeStats},
+      {"SEIndexServerNodeStatsProp", &ZelDBRevision::SEIndexServerNodeStatsProp},
+      {"ArchGroupCopyCoreHistory", &ZelDBRevision::ArchGroupCopyCoreHistory},
+      {"ArchGroupCoreHistory", &ZelDBRevision::ArchGroupCoreHistory},
+      {"JMMAPipeLineHistory", &ZelDBRevision::JMMAPipeLineHistory},
+      {"APP_RanVikProp", &ZelDBRevision::APP_RanVikProp},
+      {"UserToTagXML", &ZelDBRevision::UserToTagXML},
+      {"RssChannel", &ZelDBRevision::RssChannel},
+      {"RssItem", &ZelDBRevision::RssItem},
+      {"APP_VMDataCenter", &ZelDBRevision::APP_VMDataCenter},
+      {"APP_VMHost", &ZelDBRevision::APP_VMHost},
+      {"APP_VM", &ZelDBRevision::APP_VM},
+      {"APP_VMDataCenterMap", &ZelDBRevision::APP_VMDataCenterMap},
+      {"APP_VMDataStore", &ZelDBRevision::APP_VMDataStore},
+      {"VMHostToDataStores", &ZelDBRevision::VMHostToDataStores},
+      {"App_VmSnapShot", &ZelDBRevision::App_VmSnapShot},
+      {"App_VmAllocationPolicy", &ZelDBRevision::App_VmAllocationPolicy},
+      {"App_VMAllocationPolicyProp", &ZelDBRevision::App_VMAllocationPolicyProp},
+      {"App_VMKeyPairs", &ZelDBRevision::App_VMKeyPairs},
+      {"App_VMSecurityGroups", &ZelDBRevision::App_VMSecurityGroups},
+      {"App_VMInstanceTypes", &ZelDBRevision::App_VMInstanceTypes},
+      {"APP_VMToDataStores", &ZelDBRevision::APP_VMToDataStores},
+      {"APP_VMVolumes", &ZelDBRevision::APP_VMVolumes},
+      {"App_SCGUserProperty", &ZelDBRevision::App_SCGUserProperty},
+      {"App_SCGRule", &ZelDBRevision::App_SCGRule},
+      {"App_SCGEnumTypes", &ZelDBRevision::App_SCGEnumTypes},
+      {"App_SCGClientGroupDependency", &ZelDBRevision::App_SCGClientGroupDependency},
+      {"App_SCGClientGroupRefreshed", &ZelDBRevision::App_SCGClientGroupRefreshed},
+      {"App_SCGDynamicEnumInfo", &ZelDBRevision::App_SCGDynamicEnumInfo},
+      {"WF_SchemaLocation", &ZelDBRevision::WF_SchemaLocation},
+      {"WF_Schema", &ZelDBRevision::WF_Schema},
+      {"WF_Utility", &ZelDBRevision::WF_Utility},
+      {"WF_Activity", &ZelDBRevision::WF_Activity},
+      {"WF_ActivitySet", &ZelDBRevision::WF_ActivitySet},
+      {"WF_ActivityGroup", &ZelDBRevision::WF_ActivityGroup},
+      {"WF_Definition", &ZelDBRevision::WF_Definition},
+      {"TM_AssocWorkFlowEntity", &ZelDBRevision::TM_AssocWorkFlowEntity},
+      {"WF_DefinitionHistory", &ZelDBRevision::WF_DefinitionHistory},
+      {"WF_Deploy", &ZelDBRevision::WF_Deploy},
+      {"WF_Interaction", &ZelDBRevision::WF_Interaction},
+      {"WF_InteractionUsers", &ZelDBRevision::WF_InteractionUsers},
+      {"WF_Lock", &ZelDBRevision::WF_Lock},
+      {"APP_VSAReplication", &ZelDBRevision::APP_VSAReplication},
+      {"APP_VSAReplicationProp", &ZelDBRevision::APP_VSAReplicationProp},
+      {"APP_LiveSyncReplication", &ZelDBRevision::APP_LiveSyncReplication},
+      {"BlrDisk", &ZelDBRevision::BlrDisk},
+      {"BlrPairProperties", &ZelDBRevision::BlrPairProperties},
+      {"BlrBootVM", &ZelDBRevision::BlrBootVM},
+      {"BlrBootDisk", &ZelDBRevision::BlrBootDisk},
+      {"BlrParentAppMap", &ZelDBRevision::BlrParentAppMap},
+      {"App_SmartFolder", &ZelDBRevision::App_SmartFolder},
+      {"App_SmartFolderProperty", &ZelDBRevision::App_SmartFolderProperty},
+      {"App_SmartFolderUserProperty", &ZelDBRevision::App_SmartFolderUserProperty},
+      {"APP_SmartFolderAssoc", &ZelDBRevision::APP_SmartFolderAssoc},
+      {"App_SmartFolderDynamicEnumInfo", &ZelDBRevision::App_SmartFolderDynamicEnumInfo},
+      {"SRFiler", &ZelDBRevision::SRFiler},
+      {"SRInfo", &ZelDBRevision::SRInfo},
+      {"SRProperties", &ZelDBRevision::SRProperties},
+      {"App_IndexDBInfo", &ZelDBRevision::App_IndexDBInfo},
+      {"App_IndexCheckpointInfo", &ZelDBRevision::App_IndexCheckpointInfo},
+      {"ArchIndexingAgedTemp", &ZelDBRevision::ArchIndexingAgedTemp},
+      {"ArchIndexingAged", &ZelDBRevision::ArchIndexingAged},
+      {"IdxDbState", &ZelDBRevision::IdxDbState},
+      {"IdxServerLoad", &ZelDBRevision::IdxServerLoad},
+      {"IdxServerMigrations", &ZelDBRevision::IdxServerMigrations},
+      {"IdxCacheStats", &ZelDBRevision::IdxCacheStats},
+      {"DeDupPerformanaceAnomaly", &ZelDBRevision::DeDupPerformanaceAnomaly},
+      {"IdxV2AppTypes", &ZelDBRevision::IdxV2AppTypes},
+      {"MorvaneDatastoreProp", &ZelDBRevision::MorvaneDatastoreProp},
+      {"MMResource", &ZelDBRevision::MMResource},
+      {"MMResourceToJob", &ZelDBRevision::MMResourceToJob},
+      {"RMLogger", &ZelDBRevision::RMLogger},
+      {"RMReservationRequest", &ZelDBRevision::RMReservationRequest},
+      {"RMDataPathView", &ZelDBRevision::RMDataPathView},
+      {"RMJobControl", &ZelDBRevision::RMJobControl},
+      {"RMReleaseRequest", &ZelDBRevision::RMReleaseRequest},
+      {"RMReservations", &ZelDBRevision::RMReservations},
+      {"BlrPairStats", &ZelDBRevision::BlrPairStats},
+  };
+  // clang-format on
+  return entries;
+}
