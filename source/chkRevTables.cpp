@@ -445,6 +445,12 @@ int APP_AppToDataPath();
 int App_RKUserServices();
 int App_RKUserAccounts();
 int RK_OAuthApplication();
+int MDM_Policy();
+int MDM_PolicyProp();
+int MDM_ActionHistory();
+int MDM_DeviceRegistrationInfo();
+int MDM_Device();
+int MDM_DeviceProp();
 int APP_Reports();
 int APP_ReportsHistory();
 int APP_Translations();
@@ -484,6 +490,8 @@ int App_EmailTemplateType();
 int App_EmailTemplateType_Token_Map();
 int App_EmailTemplate();
 int App_EmailTemplateProp();
+int MDM_InstalledApp();
+int MDM_InstalledAppProp();
 int App_MobilePushNotificationSubscription();
 int RanvikPopupNotifications();
 int APP_EmailRoridezOdeviMailBoxProperties();
@@ -825,6 +833,18 @@ int CloudMonitoringService();
 int GRC_SubclientTrackingInfo();
 int GRC_SubclientTrackingStats();
 int APP_InvalidGUID();
+int ProfileCustomerInfo();
+int ProfileCustomerContact();
+int ProfileCustomerTouch();
+int ProfileTaskInfo();
+int ProfileTaskAssociation();
+int ProfileFolderPath();
+int ProfileContractDates();
+int ProfileStatusNote();
+int ProfileMailingInfo();
+int ProfileCustomerProp();
+int ProfileTaskProp();
+int ProfileCustomerTouchProp();
 int HXDBfragmentationInfo();
 int HXDBIndexMaintOps();
 int ANaction();
@@ -974,6 +994,11 @@ int WF_Deploy();
 int WF_Interaction();
 int WF_InteractionUsers();
 int WF_Lock();
+int App_SyncCloudFolder();
+int App_ShareUserSubscriptionMap();
+int App_SyncCloudConfig();
+int App_SyncCloudStats();
+int App_SharingUserInfo();
 int APP_VSAReplication();
 int APP_VSAReplicationProp();
 int APP_LiveSyncReplication();
@@ -987,6 +1012,24 @@ int App_SmartFolderProperty();
 int App_SmartFolderUserProperty();
 int APP_SmartFolderAssoc();
 int App_SmartFolderDynamicEnumInfo();
+int DCReference();
+int DCVendor();
+int DCRecutNumber();
+int DCDownloadType();
+int DCProductVersion();
+int DCPlatform();
+int DCCategory();
+int DCSubCategory();
+int DCPackageRepository();
+int DCProduct();
+int DCPackage();
+int DCPackagePlatform();
+int DCPackageVisibility();
+int DCEntityProperty();
+int DCStoreItemCache();
+int Store_App();
+int Store_Component();
+int Store_AppComponentAssoc();
 int SRFiler();
 int SRInfo();
 int SRProperties();
@@ -1453,6 +1496,12 @@ const Check kTables[] = {
     &ZelDBRevision::App_RKUserServices,
     &ZelDBRevision::App_RKUserAccounts,
     &ZelDBRevision::RK_OAuthApplication,
+    &ZelDBRevision::MDM_Policy,
+    &ZelDBRevision::MDM_PolicyProp,
+    &ZelDBRevision::MDM_ActionHistory,
+    &ZelDBRevision::MDM_DeviceRegistrationInfo,
+    &ZelDBRevision::MDM_Device,
+    &ZelDBRevision::MDM_DeviceProp,
     &ZelDBRevision::APP_Reports,
     &ZelDBRevision::APP_ReportsHistory,
     &ZelDBRevision::APP_Translations,
@@ -1492,6 +1541,8 @@ const Check kTables[] = {
     &ZelDBRevision::App_EmailTemplateType_Token_Map,
     &ZelDBRevision::App_EmailTemplate,
     &ZelDBRevision::App_EmailTemplateProp,
+    &ZelDBRevision::MDM_InstalledApp,
+    &ZelDBRevision::MDM_InstalledAppProp,
     &ZelDBRevision::App_MobilePushNotificationSubscription,
     &ZelDBRevision::RanvikPopupNotifications,
     &ZelDBRevision::APP_EmailRoridezOdeviMailBoxProperties,
@@ -1833,6 +1884,18 @@ const Check kTables[] = {
     &ZelDBRevision::GRC_SubclientTrackingInfo,
     &ZelDBRevision::GRC_SubclientTrackingStats,
     &ZelDBRevision::APP_InvalidGUID,
+    &ZelDBRevision::ProfileCustomerInfo,
+    &ZelDBRevision::ProfileCustomerContact,
+    &ZelDBRevision::ProfileCustomerTouch,
+    &ZelDBRevision::ProfileTaskInfo,
+    &ZelDBRevision::ProfileTaskAssociation,
+    &ZelDBRevision::ProfileFolderPath,
+    &ZelDBRevision::ProfileContractDates,
+    &ZelDBRevision::ProfileStatusNote,
+    &ZelDBRevision::ProfileMailingInfo,
+    &ZelDBRevision::ProfileCustomerProp,
+    &ZelDBRevision::ProfileTaskProp,
+    &ZelDBRevision::ProfileCustomerTouchProp,
     &ZelDBRevision::HXDBfragmentationInfo,
     &ZelDBRevision::HXDBIndexMaintOps,
     &ZelDBRevision::ANaction,
@@ -1982,6 +2045,11 @@ const Check kTables[] = {
     &ZelDBRevision::WF_Interaction,
     &ZelDBRevision::WF_InteractionUsers,
     &ZelDBRevision::WF_Lock,
+    &ZelDBRevision::App_SyncCloudFolder,
+    &ZelDBRevision::App_ShareUserSubscriptionMap,
+    &ZelDBRevision::App_SyncCloudConfig,
+    &ZelDBRevision::App_SyncCloudStats,
+    &ZelDBRevision::App_SharingUserInfo,
     &ZelDBRevision::APP_VSAReplication,
     &ZelDBRevision::APP_VSAReplicationProp,
     &ZelDBRevision::APP_LiveSyncReplication,
@@ -1995,6 +2063,24 @@ const Check kTables[] = {
     &ZelDBRevision::App_SmartFolderUserProperty,
     &ZelDBRevision::APP_SmartFolderAssoc,
     &ZelDBRevision::App_SmartFolderDynamicEnumInfo,
+    &ZelDBRevision::DCReference,
+    &ZelDBRevision::DCVendor,
+    &ZelDBRevision::DCRecutNumber,
+    &ZelDBRevision::DCDownloadType,
+    &ZelDBRevision::DCProductVersion,
+    &ZelDBRevision::DCPlatform,
+    &ZelDBRevision::DCCategory,
+    &ZelDBRevision::DCSubCategory,
+    &ZelDBRevision::DCPackageRepository,
+    &ZelDBRevision::DCProduct,
+    &ZelDBRevision::DCPackage,
+    &ZelDBRevision::DCPackagePlatform,
+    &ZelDBRevision::DCPackageVisibility,
+    &ZelDBRevision::DCEntityProperty,
+    &ZelDBRevision::DCStoreItemCache,
+    &ZelDBRevision::Store_App,
+    &ZelDBRevision::Store_Component,
+    &ZelDBRevision::Store_AppComponentAssoc,
     &ZelDBRevision::SRFiler,
     &ZelDBRevision::SRInfo,
     &ZelDBRevision::SRProperties,

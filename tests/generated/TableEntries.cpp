@@ -442,6 +442,12 @@ int APP_AppToDataPath();
 int App_RKUserServices();
 int App_RKUserAccounts();
 int RK_OAuthApplication();
+int MDM_Policy();
+int MDM_PolicyProp();
+int MDM_ActionHistory();
+int MDM_DeviceRegistrationInfo();
+int MDM_Device();
+int MDM_DeviceProp();
 int APP_Reports();
 int APP_ReportsHistory();
 int APP_Translations();
@@ -481,6 +487,8 @@ int App_EmailTemplateType();
 int App_EmailTemplateType_Token_Map();
 int App_EmailTemplate();
 int App_EmailTemplateProp();
+int MDM_InstalledApp();
+int MDM_InstalledAppProp();
 int App_MobilePushNotificationSubscription();
 int RanvikPopupNotifications();
 int APP_EmailRoridezOdeviMailBoxProperties();
@@ -822,6 +830,18 @@ int CloudMonitoringService();
 int GRC_SubclientTrackingInfo();
 int GRC_SubclientTrackingStats();
 int APP_InvalidGUID();
+int ProfileCustomerInfo();
+int ProfileCustomerContact();
+int ProfileCustomerTouch();
+int ProfileTaskInfo();
+int ProfileTaskAssociation();
+int ProfileFolderPath();
+int ProfileContractDates();
+int ProfileStatusNote();
+int ProfileMailingInfo();
+int ProfileCustomerProp();
+int ProfileTaskProp();
+int ProfileCustomerTouchProp();
 int HXDBfragmentationInfo();
 int HXDBIndexMaintOps();
 int ANaction();
@@ -971,6 +991,11 @@ int WF_Deploy();
 int WF_Interaction();
 int WF_InteractionUsers();
 int WF_Lock();
+int App_SyncCloudFolder();
+int App_ShareUserSubscriptionMap();
+int App_SyncCloudConfig();
+int App_SyncCloudStats();
+int App_SharingUserInfo();
 int APP_VSAReplication();
 int APP_VSAReplicationProp();
 int APP_LiveSyncReplication();
@@ -984,6 +1009,24 @@ int App_SmartFolderProperty();
 int App_SmartFolderUserProperty();
 int APP_SmartFolderAssoc();
 int App_SmartFolderDynamicEnumInfo();
+int DCReference();
+int DCVendor();
+int DCRecutNumber();
+int DCDownloadType();
+int DCProductVersion();
+int DCPlatform();
+int DCCategory();
+int DCSubCategory();
+int DCPackageRepository();
+int DCProduct();
+int DCPackage();
+int DCPackagePlatform();
+int DCPackageVisibility();
+int DCEntityProperty();
+int DCStoreItemCache();
+int Store_App();
+int Store_Component();
+int Store_AppComponentAssoc();
 int SRFiler();
 int SRInfo();
 int SRProperties();
@@ -1448,6 +1491,12 @@ const std::vector<TableEntry>& tableEntries() {
       {"App_RKUserServices", &ZelDBRevision::App_RKUserServices},
       {"App_RKUserAccounts", &ZelDBRevision::App_RKUserAccounts},
       {"RK_OAuthApplication", &ZelDBRevision::RK_OAuthApplication},
+      {"MDM_Policy", &ZelDBRevision::MDM_Policy},
+      {"MDM_PolicyProp", &ZelDBRevision::MDM_PolicyProp},
+      {"MDM_ActionHistory", &ZelDBRevision::MDM_ActionHistory},
+      {"MDM_DeviceRegistrationInfo", &ZelDBRevision::MDM_DeviceRegistrationInfo},
+      {"MDM_Device", &ZelDBRevision::MDM_Device},
+      {"MDM_DeviceProp", &ZelDBRevision::MDM_DeviceProp},
       {"APP_Reports", &ZelDBRevision::APP_Reports},
       {"APP_ReportsHistory", &ZelDBRevision::APP_ReportsHistory},
       {"APP_Translations", &ZelDBRevision::APP_Translations},
@@ -1487,6 +1536,8 @@ const std::vector<TableEntry>& tableEntries() {
       {"App_EmailTemplateType_Token_Map", &ZelDBRevision::App_EmailTemplateType_Token_Map},
       {"App_EmailTemplate", &ZelDBRevision::App_EmailTemplate},
       {"App_EmailTemplateProp", &ZelDBRevision::App_EmailTemplateProp},
+      {"MDM_InstalledApp", &ZelDBRevision::MDM_InstalledApp},
+      {"MDM_InstalledAppProp", &ZelDBRevision::MDM_InstalledAppProp},
       {"App_MobilePushNotificationSubscription", &ZelDBRevision::App_MobilePushNotificationSubscription},
       {"RanvikPopupNotifications", &ZelDBRevision::RanvikPopupNotifications},
       {"APP_EmailRoridezOdeviMailBoxProperties", &ZelDBRevision::APP_EmailRoridezOdeviMailBoxProperties},
@@ -1828,6 +1879,18 @@ const std::vector<TableEntry>& tableEntries() {
       {"GRC_SubclientTrackingInfo", &ZelDBRevision::GRC_SubclientTrackingInfo},
       {"GRC_SubclientTrackingStats", &ZelDBRevision::GRC_SubclientTrackingStats},
       {"APP_InvalidGUID", &ZelDBRevision::APP_InvalidGUID},
+      {"ProfileCustomerInfo", &ZelDBRevision::ProfileCustomerInfo},
+      {"ProfileCustomerContact", &ZelDBRevision::ProfileCustomerContact},
+      {"ProfileCustomerTouch", &ZelDBRevision::ProfileCustomerTouch},
+      {"ProfileTaskInfo", &ZelDBRevision::ProfileTaskInfo},
+      {"ProfileTaskAssociation", &ZelDBRevision::ProfileTaskAssociation},
+      {"ProfileFolderPath", &ZelDBRevision::ProfileFolderPath},
+      {"ProfileContractDates", &ZelDBRevision::ProfileContractDates},
+      {"ProfileStatusNote", &ZelDBRevision::ProfileStatusNote},
+      {"ProfileMailingInfo", &ZelDBRevision::ProfileMailingInfo},
+      {"ProfileCustomerProp", &ZelDBRevision::ProfileCustomerProp},
+      {"ProfileTaskProp", &ZelDBRevision::ProfileTaskProp},
+      {"ProfileCustomerTouchProp", &ZelDBRevision::ProfileCustomerTouchProp},
       {"HXDBfragmentationInfo", &ZelDBRevision::HXDBfragmentationInfo},
       {"HXDBIndexMaintOps", &ZelDBRevision::HXDBIndexMaintOps},
       {"ANaction", &ZelDBRevision::ANaction},
@@ -1977,6 +2040,11 @@ const std::vector<TableEntry>& tableEntries() {
       {"WF_Interaction", &ZelDBRevision::WF_Interaction},
       {"WF_InteractionUsers", &ZelDBRevision::WF_InteractionUsers},
       {"WF_Lock", &ZelDBRevision::WF_Lock},
+      {"App_SyncCloudFolder", &ZelDBRevision::App_SyncCloudFolder},
+      {"App_ShareUserSubscriptionMap", &ZelDBRevision::App_ShareUserSubscriptionMap},
+      {"App_SyncCloudConfig", &ZelDBRevision::App_SyncCloudConfig},
+      {"App_SyncCloudStats", &ZelDBRevision::App_SyncCloudStats},
+      {"App_SharingUserInfo", &ZelDBRevision::App_SharingUserInfo},
       {"APP_VSAReplication", &ZelDBRevision::APP_VSAReplication},
       {"APP_VSAReplicationProp", &ZelDBRevision::APP_VSAReplicationProp},
       {"APP_LiveSyncReplication", &ZelDBRevision::APP_LiveSyncReplication},
@@ -1990,6 +2058,24 @@ const std::vector<TableEntry>& tableEntries() {
       {"App_SmartFolderUserProperty", &ZelDBRevision::App_SmartFolderUserProperty},
       {"APP_SmartFolderAssoc", &ZelDBRevision::APP_SmartFolderAssoc},
       {"App_SmartFolderDynamicEnumInfo", &ZelDBRevision::App_SmartFolderDynamicEnumInfo},
+      {"DCReference", &ZelDBRevision::DCReference},
+      {"DCVendor", &ZelDBRevision::DCVendor},
+      {"DCRecutNumber", &ZelDBRevision::DCRecutNumber},
+      {"DCDownloadType", &ZelDBRevision::DCDownloadType},
+      {"DCProductVersion", &ZelDBRevision::DCProductVersion},
+      {"DCPlatform", &ZelDBRevision::DCPlatform},
+      {"DCCategory", &ZelDBRevision::DCCategory},
+      {"DCSubCategory", &ZelDBRevision::DCSubCategory},
+      {"DCPackageRepository", &ZelDBRevision::DCPackageRepository},
+      {"DCProduct", &ZelDBRevision::DCProduct},
+      {"DCPackage", &ZelDBRevision::DCPackage},
+      {"DCPackagePlatform", &ZelDBRevision::DCPackagePlatform},
+      {"DCPackageVisibility", &ZelDBRevision::DCPackageVisibility},
+      {"DCEntityProperty", &ZelDBRevision::DCEntityProperty},
+      {"DCStoreItemCache", &ZelDBRevision::DCStoreItemCache},
+      {"Store_App", &ZelDBRevision::Store_App},
+      {"Store_Component", &ZelDBRevision::Store_Component},
+      {"Store_AppComponentAssoc", &ZelDBRevision::Store_AppComponentAssoc},
       {"SRFiler", &ZelDBRevision::SRFiler},
       {"SRInfo", &ZelDBRevision::SRInfo},
       {"SRProperties", &ZelDBRevision::SRProperties},
