@@ -9,6 +9,7 @@
 #include "Db/chkRevTables.h"
 
 namespace ZelDBRevision {
+int CT_EnableHXDbChangeTracking();
 int VobDRFull();
 int VobDRDiff();
 int VobCounter();
@@ -52,9 +53,12 @@ int APP_DCvolInfo();
 int APP_IDAProp();
 int APP_ClientGroup();
 int APP_ClientGroupAssoc();
+int APP_DBQueryData();
+int APP_DBQueryParamData();
 int APP_ZIPWorkFlowName();
 int APP_ZIPWorkFlow();
 int APP_OracleRacInstance();
+int APP_JobCtrlFilter();
 int APP_ExtendedProperties();
 int APP_iDATypePropLookup();
 int APP_IDATypeHandlingInfo();
@@ -76,6 +80,7 @@ int APP_NetworkThrottleOptions();
 int APP_EntityTokens();
 int APP_RegistryStaticInfo();
 int App_Client_SkipInstall();
+int AppMapXmlMsgToSP();
 int App_Sites();
 int APP_Template();
 int APP_TemplateColumn();
@@ -92,24 +97,40 @@ int APP_CredProps();
 int APP_CredPropsAppAssoc();
 int APP_Snmp();
 int APP_JobErrorDecisionRule();
+int APP_Folders();
+int App_FolderEntities();
+int APP_EntityDetails();
+int APP_EntityExtendedProp();
+int APP_QuickRunTools();
+int APP_QuickRunToolAssoc();
 int App_FileTypeAndExtensions();
 int APP_RefCopyRefTime();
 int APP_AdvanceKeyInfo();
 int App_FWTrivialConfig();
 int APP_AdvanceSettings();
+int APP_WorkQueueRequest();
 int APP_FirewallTPPM();
 int App_ClientCerts();
 int App_CACerts();
 int APP_RegisterClient();
 int APP_RanVikInfo();
+int APP_MessageCacheRequests();
 int APP_AdvanceSettingsEx();
+int App_ShortUrl();
 int App_KorlinDriveAssociation();
 int App_ModelClientGroupAssociation();
 int APP_BLAuthorizationCode();
+int App_Entity();
+int APP_RKSXMLMapping();
+int APP_RKSApplicationDelAudit();
+int APP_RKSTriggerRows();
+int APP_RKSUpdateXMLRows();
+int APP_RKSWorkQueueAudit();
 int App_CustomProperty();
 int App_CustomPropertyGroup();
 int App_CustomPropertyGroupAssoc();
 int App_SharedEntityInfo();
+int App_EntityParentAssociation();
 int APP_FirewallTopology();
 int APP_FirewallTopologyAssoc();
 int App_FirewallSecurity();
@@ -130,7 +151,11 @@ int App_RMRecord();
 int App_RMFolder();
 int App_RMRecordProperty();
 int APP_LMCoreInfo();
+int APP_XMLRequestInfo();
 int APP_CassandraNodeProps();
+int APP_TriggerRows();
+int APP_CLTTriggerRows();
+int APP_SkipTriggerOnProperty();
 int APP_LiveBrowseRecoveryPoints();
 int APP_MaskingPolicy();
 int App_Policy();
@@ -153,6 +178,9 @@ int App_HTTPProxySettings();
 int CMDefinition();
 int CMCustodian();
 int CMDefinitionHistory();
+int CT_CacheAssociations();
+int CT_CachePropertyAssociations();
+int CT_ClientProperties();
 int UMDSProviders();
 int UMDSProviderProp();
 int UMUsers();
@@ -310,6 +338,9 @@ int VTIronMountainCustomerId();
 int MMDRUInfo();
 int MMDiskArrayVendorInfo();
 int IdxSIDBStore();
+int MMAdminJob();
+int MMLibVolReconTask();
+int MMLibVolReconTaskResult();
 int RKMMediaTypeAnswers();
 int RKMMountPathAnswers();
 int RKMSIDBPathAnswers();
@@ -321,6 +352,11 @@ int RKMMountPathMapping();
 int RKMDevicePathMapping();
 int RKMDisabledEntities();
 int GRC_History();
+int MMVolReconSIPrimary();
+int MMVolReconChunkList();
+int MMVolReconSISecondary();
+int MMVolReconTask();
+int MMTempDeletedAF();
 int IdxSIDBSubStore();
 int IdxSIDBSubStoreStateHistory();
 int IdxSIDBRecoveryHistory();
@@ -332,25 +368,46 @@ int MMSharedDriveAllocationHistory();
 int MMGRCSharedMA();
 int MMDiskPerfHistory();
 int IdxSIDBUsageHistory();
+int MMDataTransferRequest();
+int MMDataTransferStreams();
+int MMDataTransferStreamToFiles();
+int MMSIDBSubStoreToTransferStream();
 int MMDiskPerformanceTest();
 int MMSubstoreToDiskPerf();
 int RKMCaptureEntitiesCache();
 int DAForeignJobsToBeMarkedAged();
 int RKMLibraryAnswers();
+int MMTempDeletedAFPruningLogs();
 int DlpGroupProp();
 int TapeImportMappings();
 int IdxSIDBResyncHistory();
+int MMCounterIncrHistory();
+int MMTmpPruneAFileRKIdCopyIdSIDBKeys();
 int RKMMergeEntityMapXML();
 int DlpClientPass();
 int MMNDMPVendorList();
+int MMMountPathMove();
+int MMMountPathMoveBatches();
+int MMMPMovePhaseToVolume();
 int MMTmpCIAFilesToPruneFromCIAgedTbl();
 int MMDiskHWInfo();
 int MMTapetoTapeCopyInfo();
+int MMVMPowerMgmtReq();
+int MMStoragePoolClientGroupAssociation();
+int MMHybridCloudMapping();
+int MMCloudVolCacheMountPath();
+int MMEntityAction();
 int MMMountPathOnlineStatus();
 int MMMountPathToDDBMediaAgent();
+int MMDataToPruneForDDB();
 int MMRPStoreConfig();
 int BlrPair();
+int MMDeletedArchFileTracking();
+int MMPowerMgmtHost();
+int MMPowerMgmtJobToVMMap();
 int MMRPStoreProp();
+int MMTaskType();
+int MMTask();
 int SMSnapShotEngine();
 int SMReplicationProtocolTypes();
 int SMSnapShotToProxy();
@@ -1060,6 +1117,7 @@ namespace {
 using Check = int (*)();
 
 const Check kTables[] = {
+    &ZelDBRevision::CT_EnableHXDbChangeTracking,
     &ZelDBRevision::VobDRFull,
     &ZelDBRevision::VobDRDiff,
     &ZelDBRevision::VobCounter,
@@ -1103,9 +1161,12 @@ const Check kTables[] = {
     &ZelDBRevision::APP_IDAProp,
     &ZelDBRevision::APP_ClientGroup,
     &ZelDBRevision::APP_ClientGroupAssoc,
+    &ZelDBRevision::APP_DBQueryData,
+    &ZelDBRevision::APP_DBQueryParamData,
     &ZelDBRevision::APP_ZIPWorkFlowName,
     &ZelDBRevision::APP_ZIPWorkFlow,
     &ZelDBRevision::APP_OracleRacInstance,
+    &ZelDBRevision::APP_JobCtrlFilter,
     &ZelDBRevision::APP_ExtendedProperties,
     &ZelDBRevision::APP_iDATypePropLookup,
     &ZelDBRevision::APP_IDATypeHandlingInfo,
@@ -1127,6 +1188,7 @@ const Check kTables[] = {
     &ZelDBRevision::APP_EntityTokens,
     &ZelDBRevision::APP_RegistryStaticInfo,
     &ZelDBRevision::App_Client_SkipInstall,
+    &ZelDBRevision::AppMapXmlMsgToSP,
     &ZelDBRevision::App_Sites,
     &ZelDBRevision::APP_Template,
     &ZelDBRevision::APP_TemplateColumn,
@@ -1143,24 +1205,40 @@ const Check kTables[] = {
     &ZelDBRevision::APP_CredPropsAppAssoc,
     &ZelDBRevision::APP_Snmp,
     &ZelDBRevision::APP_JobErrorDecisionRule,
+    &ZelDBRevision::APP_Folders,
+    &ZelDBRevision::App_FolderEntities,
+    &ZelDBRevision::APP_EntityDetails,
+    &ZelDBRevision::APP_EntityExtendedProp,
+    &ZelDBRevision::APP_QuickRunTools,
+    &ZelDBRevision::APP_QuickRunToolAssoc,
     &ZelDBRevision::App_FileTypeAndExtensions,
     &ZelDBRevision::APP_RefCopyRefTime,
     &ZelDBRevision::APP_AdvanceKeyInfo,
     &ZelDBRevision::App_FWTrivialConfig,
     &ZelDBRevision::APP_AdvanceSettings,
+    &ZelDBRevision::APP_WorkQueueRequest,
     &ZelDBRevision::APP_FirewallTPPM,
     &ZelDBRevision::App_ClientCerts,
     &ZelDBRevision::App_CACerts,
     &ZelDBRevision::APP_RegisterClient,
     &ZelDBRevision::APP_RanVikInfo,
+    &ZelDBRevision::APP_MessageCacheRequests,
     &ZelDBRevision::APP_AdvanceSettingsEx,
+    &ZelDBRevision::App_ShortUrl,
     &ZelDBRevision::App_KorlinDriveAssociation,
     &ZelDBRevision::App_ModelClientGroupAssociation,
     &ZelDBRevision::APP_BLAuthorizationCode,
+    &ZelDBRevision::App_Entity,
+    &ZelDBRevision::APP_RKSXMLMapping,
+    &ZelDBRevision::APP_RKSApplicationDelAudit,
+    &ZelDBRevision::APP_RKSTriggerRows,
+    &ZelDBRevision::APP_RKSUpdateXMLRows,
+    &ZelDBRevision::APP_RKSWorkQueueAudit,
     &ZelDBRevision::App_CustomProperty,
     &ZelDBRevision::App_CustomPropertyGroup,
     &ZelDBRevision::App_CustomPropertyGroupAssoc,
     &ZelDBRevision::App_SharedEntityInfo,
+    &ZelDBRevision::App_EntityParentAssociation,
     &ZelDBRevision::APP_FirewallTopology,
     &ZelDBRevision::APP_FirewallTopologyAssoc,
     &ZelDBRevision::App_FirewallSecurity,
@@ -1181,7 +1259,11 @@ const Check kTables[] = {
     &ZelDBRevision::App_RMFolder,
     &ZelDBRevision::App_RMRecordProperty,
     &ZelDBRevision::APP_LMCoreInfo,
+    &ZelDBRevision::APP_XMLRequestInfo,
     &ZelDBRevision::APP_CassandraNodeProps,
+    &ZelDBRevision::APP_TriggerRows,
+    &ZelDBRevision::APP_CLTTriggerRows,
+    &ZelDBRevision::APP_SkipTriggerOnProperty,
     &ZelDBRevision::APP_LiveBrowseRecoveryPoints,
     &ZelDBRevision::APP_MaskingPolicy,
     &ZelDBRevision::App_Policy,
@@ -1204,6 +1286,9 @@ const Check kTables[] = {
     &ZelDBRevision::CMDefinition,
     &ZelDBRevision::CMCustodian,
     &ZelDBRevision::CMDefinitionHistory,
+    &ZelDBRevision::CT_CacheAssociations,
+    &ZelDBRevision::CT_CachePropertyAssociations,
+    &ZelDBRevision::CT_ClientProperties,
     &ZelDBRevision::UMDSProviders,
     &ZelDBRevision::UMDSProviderProp,
     &ZelDBRevision::UMUsers,
@@ -1361,6 +1446,9 @@ const Check kTables[] = {
     &ZelDBRevision::MMDRUInfo,
     &ZelDBRevision::MMDiskArrayVendorInfo,
     &ZelDBRevision::IdxSIDBStore,
+    &ZelDBRevision::MMAdminJob,
+    &ZelDBRevision::MMLibVolReconTask,
+    &ZelDBRevision::MMLibVolReconTaskResult,
     &ZelDBRevision::RKMMediaTypeAnswers,
     &ZelDBRevision::RKMMountPathAnswers,
     &ZelDBRevision::RKMSIDBPathAnswers,
@@ -1372,6 +1460,11 @@ const Check kTables[] = {
     &ZelDBRevision::RKMDevicePathMapping,
     &ZelDBRevision::RKMDisabledEntities,
     &ZelDBRevision::GRC_History,
+    &ZelDBRevision::MMVolReconSIPrimary,
+    &ZelDBRevision::MMVolReconChunkList,
+    &ZelDBRevision::MMVolReconSISecondary,
+    &ZelDBRevision::MMVolReconTask,
+    &ZelDBRevision::MMTempDeletedAF,
     &ZelDBRevision::IdxSIDBSubStore,
     &ZelDBRevision::IdxSIDBSubStoreStateHistory,
     &ZelDBRevision::IdxSIDBRecoveryHistory,
@@ -1383,25 +1476,46 @@ const Check kTables[] = {
     &ZelDBRevision::MMGRCSharedMA,
     &ZelDBRevision::MMDiskPerfHistory,
     &ZelDBRevision::IdxSIDBUsageHistory,
+    &ZelDBRevision::MMDataTransferRequest,
+    &ZelDBRevision::MMDataTransferStreams,
+    &ZelDBRevision::MMDataTransferStreamToFiles,
+    &ZelDBRevision::MMSIDBSubStoreToTransferStream,
     &ZelDBRevision::MMDiskPerformanceTest,
     &ZelDBRevision::MMSubstoreToDiskPerf,
     &ZelDBRevision::RKMCaptureEntitiesCache,
     &ZelDBRevision::DAForeignJobsToBeMarkedAged,
     &ZelDBRevision::RKMLibraryAnswers,
+    &ZelDBRevision::MMTempDeletedAFPruningLogs,
     &ZelDBRevision::DlpGroupProp,
     &ZelDBRevision::TapeImportMappings,
     &ZelDBRevision::IdxSIDBResyncHistory,
+    &ZelDBRevision::MMCounterIncrHistory,
+    &ZelDBRevision::MMTmpPruneAFileRKIdCopyIdSIDBKeys,
     &ZelDBRevision::RKMMergeEntityMapXML,
     &ZelDBRevision::DlpClientPass,
     &ZelDBRevision::MMNDMPVendorList,
+    &ZelDBRevision::MMMountPathMove,
+    &ZelDBRevision::MMMountPathMoveBatches,
+    &ZelDBRevision::MMMPMovePhaseToVolume,
     &ZelDBRevision::MMTmpCIAFilesToPruneFromCIAgedTbl,
     &ZelDBRevision::MMDiskHWInfo,
     &ZelDBRevision::MMTapetoTapeCopyInfo,
+    &ZelDBRevision::MMVMPowerMgmtReq,
+    &ZelDBRevision::MMStoragePoolClientGroupAssociation,
+    &ZelDBRevision::MMHybridCloudMapping,
+    &ZelDBRevision::MMCloudVolCacheMountPath,
+    &ZelDBRevision::MMEntityAction,
     &ZelDBRevision::MMMountPathOnlineStatus,
     &ZelDBRevision::MMMountPathToDDBMediaAgent,
+    &ZelDBRevision::MMDataToPruneForDDB,
     &ZelDBRevision::MMRPStoreConfig,
     &ZelDBRevision::BlrPair,
+    &ZelDBRevision::MMDeletedArchFileTracking,
+    &ZelDBRevision::MMPowerMgmtHost,
+    &ZelDBRevision::MMPowerMgmtJobToVMMap,
     &ZelDBRevision::MMRPStoreProp,
+    &ZelDBRevision::MMTaskType,
+    &ZelDBRevision::MMTask,
     &ZelDBRevision::SMSnapShotEngine,
     &ZelDBRevision::SMReplicationProtocolTypes,
     &ZelDBRevision::SMSnapShotToProxy,

@@ -1,4 +1,4 @@
-// Generated from schema/ (subsystems 20 to 27) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 20 to 24) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The platform's per-table code: destructor, revision check, bind preparation and the
 // storage of the typed row description's statics.
@@ -73,77 +73,63 @@
 #include "Db/Tbl/APP_EmailConfigPolicyAssoc"
 #include "Db/Tbl/APP_EmailConfigPolicies"
 #include "Db/Tbl/APP_EmailRoridezOdeviMailBoxProperties"
-#include "Db/Tbl/VTLocation"
-#include "Db/Tbl/VTRuleSchema"
-#include "Db/Tbl/VTRule"
-#include "Db/Tbl/VTRuleToSchema"
-#include "Db/Tbl/VTPolicy"
-#include "Db/Tbl/VTPolicyToRule"
-#include "Db/Tbl/VTPolicyToCopy"
-#include "Db/Tbl/VTIronMountainCustomerId"
-#include "Db/Tbl/VTAlerts"
-#include "Db/Tbl/VTAction"
-#include "Db/Tbl/VTActionMedia"
-#include "Db/Tbl/VTHistory"
-#include "Db/Tbl/MMMediaExport"
-#include "Db/Tbl/MMLibraryVendorInfo"
-#include "Db/Tbl/MMDriveVendorInfo"
-#include "Db/Tbl/MMCopyMgrVendorInfo"
-#include "Db/Tbl/MMDiskArrayVendorInfo"
-#include "Db/Tbl/MMNDMPVendorList"
-#include "Db/Tbl/MMDRUInfo"
-#include "Db/Tbl/MMSanSwitchProxy"
-#include "Db/Tbl/MMSanDataPathHistory"
-#include "Db/Tbl/MMErrorTracker"
-#include "Db/Tbl/MMMountHistory"
-#include "Db/Tbl/MMTapetoTapeCopyInfo"
-#include "Db/Tbl/MMSCSIErrorsToTrack"
-#include "Db/Tbl/MMDriveUpdateTracker"
-#include "Db/Tbl/MMErrorAction"
-#include "Db/Tbl/MMLibraryHistory"
-#include "Db/Tbl/MMMAStateHistory"
-#include "Db/Tbl/MMLibraryStateHistory"
-#include "Db/Tbl/MMDriveStateHistory"
-#include "Db/Tbl/MMMountPathStateHistory"
-#include "Db/Tbl/MMMediaStateHistory"
-#include "Db/Tbl/MMLibraryStatsHistory"
-#include "Db/Tbl/MMDiskPerfHistory"
-#include "Db/Tbl/MMDiskPerformanceTest"
-#include "Db/Tbl/MMSubstoreToDiskPerf"
-#include "Db/Tbl/MMStorageValidationHistory"
-#include "Db/Tbl/MMDiskHWInfo"
-#include "Db/Tbl/MMMountPathOnlineStatus"
-#include "Db/Tbl/MMResource"
-#include "Db/Tbl/MMResourceToJob"
-#include "Db/Tbl/RMReservations"
-#include "Db/Tbl/RMReservationRequest"
-#include "Db/Tbl/RMJobControl"
-#include "Db/Tbl/RMReleaseRequest"
-#include "Db/Tbl/RMLogger"
-#include "Db/Tbl/RMDataPathView"
-#include "Db/Tbl/SMSnapShotEngine"
-#include "Db/Tbl/SMReplicationProtocolTypes"
-#include "Db/Tbl/SMSnapShotToProxy"
-#include "Db/Tbl/SMEngVndrMap"
-#include "Db/Tbl/SMVendor"
-#include "Db/Tbl/SMControlHost"
-#include "Db/Tbl/ArchGroupControlHost"
-#include "Db/Tbl/SMHostAlias"
-#include "Db/Tbl/SMAltMAForArray"
-#include "Db/Tbl/SMAltMAForMultiArray"
-#include "Db/Tbl/SMArrayController"
-#include "Db/Tbl/SMArray"
-#include "Db/Tbl/SMArrayCtrlHostMap"
-#include "Db/Tbl/SMEndPoint"
-#include "Db/Tbl/SMArrayHostEndPointMap"
-#include "Db/Tbl/SMStoragePool"
-#include "Db/Tbl/SMArrayVolume"
-#include "Db/Tbl/SMLUN"
-#include "Db/Tbl/SMArrayMountPathMap"
-#include "Db/Tbl/SMMasterConfigs"
-#include "Db/Tbl/SMConfigs"
-#include "Db/Tbl/SMConfigsList"
-#include "Db/Tbl/SMParam"
+#include "Db/Tbl/APP_WorkQueueRequest"
+#include "Db/Tbl/APP_XMLRequestInfo"
+#include "Db/Tbl/APP_MessageCacheRequests"
+#include "Db/Tbl/AppMapXmlMsgToSP"
+#include "Db/Tbl/CT_EnableHXDbChangeTracking"
+#include "Db/Tbl/CT_CacheAssociations"
+#include "Db/Tbl/CT_CachePropertyAssociations"
+#include "Db/Tbl/CT_ClientProperties"
+#include "Db/Tbl/APP_TriggerRows"
+#include "Db/Tbl/APP_CLTTriggerRows"
+#include "Db/Tbl/APP_SkipTriggerOnProperty"
+#include "Db/Tbl/APP_RKSXMLMapping"
+#include "Db/Tbl/APP_RKSApplicationDelAudit"
+#include "Db/Tbl/APP_RKSTriggerRows"
+#include "Db/Tbl/APP_RKSUpdateXMLRows"
+#include "Db/Tbl/APP_RKSWorkQueueAudit"
+#include "Db/Tbl/App_Entity"
+#include "Db/Tbl/App_EntityParentAssociation"
+#include "Db/Tbl/APP_EntityDetails"
+#include "Db/Tbl/APP_EntityExtendedProp"
+#include "Db/Tbl/APP_Folders"
+#include "Db/Tbl/App_FolderEntities"
+#include "Db/Tbl/APP_QuickRunTools"
+#include "Db/Tbl/APP_QuickRunToolAssoc"
+#include "Db/Tbl/APP_DBQueryData"
+#include "Db/Tbl/APP_DBQueryParamData"
+#include "Db/Tbl/App_ShortUrl"
+#include "Db/Tbl/APP_JobCtrlFilter"
+#include "Db/Tbl/MMTempDeletedAF"
+#include "Db/Tbl/MMTempDeletedAFPruningLogs"
+#include "Db/Tbl/MMDeletedArchFileTracking"
+#include "Db/Tbl/MMDataToPruneForDDB"
+#include "Db/Tbl/MMTmpPruneAFileRKIdCopyIdSIDBKeys"
+#include "Db/Tbl/MMAdminJob"
+#include "Db/Tbl/MMVolReconTask"
+#include "Db/Tbl/MMLibVolReconTask"
+#include "Db/Tbl/MMLibVolReconTaskResult"
+#include "Db/Tbl/MMVolReconChunkList"
+#include "Db/Tbl/MMVolReconSIPrimary"
+#include "Db/Tbl/MMVolReconSISecondary"
+#include "Db/Tbl/MMDataTransferRequest"
+#include "Db/Tbl/MMDataTransferStreams"
+#include "Db/Tbl/MMDataTransferStreamToFiles"
+#include "Db/Tbl/MMSIDBSubStoreToTransferStream"
+#include "Db/Tbl/MMMountPathMove"
+#include "Db/Tbl/MMMountPathMoveBatches"
+#include "Db/Tbl/MMMPMovePhaseToVolume"
+#include "Db/Tbl/MMVMPowerMgmtReq"
+#include "Db/Tbl/MMPowerMgmtHost"
+#include "Db/Tbl/MMPowerMgmtJobToVMMap"
+#include "Db/Tbl/MMStoragePoolClientGroupAssociation"
+#include "Db/Tbl/MMHybridCloudMapping"
+#include "Db/Tbl/MMCloudVolCacheMountPath"
+#include "Db/Tbl/MMTaskType"
+#include "Db/Tbl/MMTask"
+#include "Db/Tbl/MMEntityAction"
+#include "Db/Tbl/MMCounterIncrHistory"
 
 DBPLATFORM_TABLE(NTmessages)
 DBPLATFORM_TABLE(NTSpoolQueue)
@@ -213,74 +199,60 @@ DBPLATFORM_TABLE(APP_ConfigurationPolicyDetails)
 DBPLATFORM_TABLE(APP_EmailConfigPolicyAssoc)
 DBPLATFORM_TABLE(APP_EmailConfigPolicies)
 DBPLATFORM_TABLE(APP_EmailRoridezOdeviMailBoxProperties)
-DBPLATFORM_TABLE(VTLocation)
-DBPLATFORM_TABLE(VTRuleSchema)
-DBPLATFORM_TABLE(VTRule)
-DBPLATFORM_TABLE(VTRuleToSchema)
-DBPLATFORM_TABLE(VTPolicy)
-DBPLATFORM_TABLE(VTPolicyToRule)
-DBPLATFORM_TABLE(VTPolicyToCopy)
-DBPLATFORM_TABLE(VTIronMountainCustomerId)
-DBPLATFORM_TABLE(VTAlerts)
-DBPLATFORM_TABLE(VTAction)
-DBPLATFORM_TABLE(VTActionMedia)
-DBPLATFORM_TABLE(VTHistory)
-DBPLATFORM_TABLE(MMMediaExport)
-DBPLATFORM_TABLE(MMLibraryVendorInfo)
-DBPLATFORM_TABLE(MMDriveVendorInfo)
-DBPLATFORM_TABLE(MMCopyMgrVendorInfo)
-DBPLATFORM_TABLE(MMDiskArrayVendorInfo)
-DBPLATFORM_TABLE(MMNDMPVendorList)
-DBPLATFORM_TABLE(MMDRUInfo)
-DBPLATFORM_TABLE(MMSanSwitchProxy)
-DBPLATFORM_TABLE(MMSanDataPathHistory)
-DBPLATFORM_TABLE(MMErrorTracker)
-DBPLATFORM_TABLE(MMMountHistory)
-DBPLATFORM_TABLE(MMTapetoTapeCopyInfo)
-DBPLATFORM_TABLE(MMSCSIErrorsToTrack)
-DBPLATFORM_TABLE(MMDriveUpdateTracker)
-DBPLATFORM_TABLE(MMErrorAction)
-DBPLATFORM_TABLE(MMLibraryHistory)
-DBPLATFORM_TABLE(MMMAStateHistory)
-DBPLATFORM_TABLE(MMLibraryStateHistory)
-DBPLATFORM_TABLE(MMDriveStateHistory)
-DBPLATFORM_TABLE(MMMountPathStateHistory)
-DBPLATFORM_TABLE(MMMediaStateHistory)
-DBPLATFORM_TABLE(MMLibraryStatsHistory)
-DBPLATFORM_TABLE(MMDiskPerfHistory)
-DBPLATFORM_TABLE(MMDiskPerformanceTest)
-DBPLATFORM_TABLE(MMSubstoreToDiskPerf)
-DBPLATFORM_TABLE(MMStorageValidationHistory)
-DBPLATFORM_TABLE(MMDiskHWInfo)
-DBPLATFORM_TABLE(MMMountPathOnlineStatus)
-DBPLATFORM_TABLE(MMResource)
-DBPLATFORM_TABLE(MMResourceToJob)
-DBPLATFORM_TABLE(RMReservations)
-DBPLATFORM_TABLE(RMReservationRequest)
-DBPLATFORM_TABLE(RMJobControl)
-DBPLATFORM_TABLE(RMReleaseRequest)
-DBPLATFORM_TABLE(RMLogger)
-DBPLATFORM_TABLE(RMDataPathView)
-DBPLATFORM_TABLE(SMSnapShotEngine)
-DBPLATFORM_TABLE(SMReplicationProtocolTypes)
-DBPLATFORM_TABLE(SMSnapShotToProxy)
-DBPLATFORM_TABLE(SMEngVndrMap)
-DBPLATFORM_TABLE(SMVendor)
-DBPLATFORM_TABLE(SMControlHost)
-DBPLATFORM_TABLE(ArchGroupControlHost)
-DBPLATFORM_TABLE(SMHostAlias)
-DBPLATFORM_TABLE(SMAltMAForArray)
-DBPLATFORM_TABLE(SMAltMAForMultiArray)
-DBPLATFORM_TABLE(SMArrayController)
-DBPLATFORM_TABLE(SMArray)
-DBPLATFORM_TABLE(SMArrayCtrlHostMap)
-DBPLATFORM_TABLE(SMEndPoint)
-DBPLATFORM_TABLE(SMArrayHostEndPointMap)
-DBPLATFORM_TABLE(SMStoragePool)
-DBPLATFORM_TABLE(SMArrayVolume)
-DBPLATFORM_TABLE(SMLUN)
-DBPLATFORM_TABLE(SMArrayMountPathMap)
-DBPLATFORM_TABLE(SMMasterConfigs)
-DBPLATFORM_TABLE(SMConfigs)
-DBPLATFORM_TABLE(SMConfigsList)
-DBPLATFORM_TABLE(SMParam)
+DBPLATFORM_TABLE(APP_WorkQueueRequest)
+DBPLATFORM_TABLE(APP_XMLRequestInfo)
+DBPLATFORM_TABLE(APP_MessageCacheRequests)
+DBPLATFORM_TABLE(AppMapXmlMsgToSP)
+DBPLATFORM_TABLE(CT_EnableHXDbChangeTracking)
+DBPLATFORM_TABLE(CT_CacheAssociations)
+DBPLATFORM_TABLE(CT_CachePropertyAssociations)
+DBPLATFORM_TABLE(CT_ClientProperties)
+DBPLATFORM_TABLE(APP_TriggerRows)
+DBPLATFORM_TABLE(APP_CLTTriggerRows)
+DBPLATFORM_TABLE(APP_SkipTriggerOnProperty)
+DBPLATFORM_TABLE(APP_RKSXMLMapping)
+DBPLATFORM_TABLE(APP_RKSApplicationDelAudit)
+DBPLATFORM_TABLE(APP_RKSTriggerRows)
+DBPLATFORM_TABLE(APP_RKSUpdateXMLRows)
+DBPLATFORM_TABLE(APP_RKSWorkQueueAudit)
+DBPLATFORM_TABLE(App_Entity)
+DBPLATFORM_TABLE(App_EntityParentAssociation)
+DBPLATFORM_TABLE(APP_EntityDetails)
+DBPLATFORM_TABLE(APP_EntityExtendedProp)
+DBPLATFORM_TABLE(APP_Folders)
+DBPLATFORM_TABLE(App_FolderEntities)
+DBPLATFORM_TABLE(APP_QuickRunTools)
+DBPLATFORM_TABLE(APP_QuickRunToolAssoc)
+DBPLATFORM_TABLE(APP_DBQueryData)
+DBPLATFORM_TABLE(APP_DBQueryParamData)
+DBPLATFORM_TABLE(App_ShortUrl)
+DBPLATFORM_TABLE(APP_JobCtrlFilter)
+DBPLATFORM_TABLE(MMTempDeletedAF)
+DBPLATFORM_TABLE(MMTempDeletedAFPruningLogs)
+DBPLATFORM_TABLE(MMDeletedArchFileTracking)
+DBPLATFORM_TABLE(MMDataToPruneForDDB)
+DBPLATFORM_TABLE(MMTmpPruneAFileRKIdCopyIdSIDBKeys)
+DBPLATFORM_TABLE(MMAdminJob)
+DBPLATFORM_TABLE(MMVolReconTask)
+DBPLATFORM_TABLE(MMLibVolReconTask)
+DBPLATFORM_TABLE(MMLibVolReconTaskResult)
+DBPLATFORM_TABLE(MMVolReconChunkList)
+DBPLATFORM_TABLE(MMVolReconSIPrimary)
+DBPLATFORM_TABLE(MMVolReconSISecondary)
+DBPLATFORM_TABLE(MMDataTransferRequest)
+DBPLATFORM_TABLE(MMDataTransferStreams)
+DBPLATFORM_TABLE(MMDataTransferStreamToFiles)
+DBPLATFORM_TABLE(MMSIDBSubStoreToTransferStream)
+DBPLATFORM_TABLE(MMMountPathMove)
+DBPLATFORM_TABLE(MMMountPathMoveBatches)
+DBPLATFORM_TABLE(MMMPMovePhaseToVolume)
+DBPLATFORM_TABLE(MMVMPowerMgmtReq)
+DBPLATFORM_TABLE(MMPowerMgmtHost)
+DBPLATFORM_TABLE(MMPowerMgmtJobToVMMap)
+DBPLATFORM_TABLE(MMStoragePoolClientGroupAssociation)
+DBPLATFORM_TABLE(MMHybridCloudMapping)
+DBPLATFORM_TABLE(MMCloudVolCacheMountPath)
+DBPLATFORM_TABLE(MMTaskType)
+DBPLATFORM_TABLE(MMTask)
+DBPLATFORM_TABLE(MMEntityAction)
+DBPLATFORM_TABLE(MMCounterIncrHistory)

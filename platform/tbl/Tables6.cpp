@@ -1,10 +1,81 @@
-// Generated from schema/ (subsystems 28 to 33) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 25 to 30) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The platform's per-table code: destructor, revision check, bind preparation and the
 // storage of the typed row description's statics.
 
 #include "dbplatform/StandIn.h"
 
+#include "Db/Tbl/VTLocation"
+#include "Db/Tbl/VTRuleSchema"
+#include "Db/Tbl/VTRule"
+#include "Db/Tbl/VTRuleToSchema"
+#include "Db/Tbl/VTPolicy"
+#include "Db/Tbl/VTPolicyToRule"
+#include "Db/Tbl/VTPolicyToCopy"
+#include "Db/Tbl/VTIronMountainCustomerId"
+#include "Db/Tbl/VTAlerts"
+#include "Db/Tbl/VTAction"
+#include "Db/Tbl/VTActionMedia"
+#include "Db/Tbl/VTHistory"
+#include "Db/Tbl/MMMediaExport"
+#include "Db/Tbl/MMLibraryVendorInfo"
+#include "Db/Tbl/MMDriveVendorInfo"
+#include "Db/Tbl/MMCopyMgrVendorInfo"
+#include "Db/Tbl/MMDiskArrayVendorInfo"
+#include "Db/Tbl/MMNDMPVendorList"
+#include "Db/Tbl/MMDRUInfo"
+#include "Db/Tbl/MMSanSwitchProxy"
+#include "Db/Tbl/MMSanDataPathHistory"
+#include "Db/Tbl/MMErrorTracker"
+#include "Db/Tbl/MMMountHistory"
+#include "Db/Tbl/MMTapetoTapeCopyInfo"
+#include "Db/Tbl/MMSCSIErrorsToTrack"
+#include "Db/Tbl/MMDriveUpdateTracker"
+#include "Db/Tbl/MMErrorAction"
+#include "Db/Tbl/MMLibraryHistory"
+#include "Db/Tbl/MMMAStateHistory"
+#include "Db/Tbl/MMLibraryStateHistory"
+#include "Db/Tbl/MMDriveStateHistory"
+#include "Db/Tbl/MMMountPathStateHistory"
+#include "Db/Tbl/MMMediaStateHistory"
+#include "Db/Tbl/MMLibraryStatsHistory"
+#include "Db/Tbl/MMDiskPerfHistory"
+#include "Db/Tbl/MMDiskPerformanceTest"
+#include "Db/Tbl/MMSubstoreToDiskPerf"
+#include "Db/Tbl/MMStorageValidationHistory"
+#include "Db/Tbl/MMDiskHWInfo"
+#include "Db/Tbl/MMMountPathOnlineStatus"
+#include "Db/Tbl/MMResource"
+#include "Db/Tbl/MMResourceToJob"
+#include "Db/Tbl/RMReservations"
+#include "Db/Tbl/RMReservationRequest"
+#include "Db/Tbl/RMJobControl"
+#include "Db/Tbl/RMReleaseRequest"
+#include "Db/Tbl/RMLogger"
+#include "Db/Tbl/RMDataPathView"
+#include "Db/Tbl/SMSnapShotEngine"
+#include "Db/Tbl/SMReplicationProtocolTypes"
+#include "Db/Tbl/SMSnapShotToProxy"
+#include "Db/Tbl/SMEngVndrMap"
+#include "Db/Tbl/SMVendor"
+#include "Db/Tbl/SMControlHost"
+#include "Db/Tbl/ArchGroupControlHost"
+#include "Db/Tbl/SMHostAlias"
+#include "Db/Tbl/SMAltMAForArray"
+#include "Db/Tbl/SMAltMAForMultiArray"
+#include "Db/Tbl/SMArrayController"
+#include "Db/Tbl/SMArray"
+#include "Db/Tbl/SMArrayCtrlHostMap"
+#include "Db/Tbl/SMEndPoint"
+#include "Db/Tbl/SMArrayHostEndPointMap"
+#include "Db/Tbl/SMStoragePool"
+#include "Db/Tbl/SMArrayVolume"
+#include "Db/Tbl/SMLUN"
+#include "Db/Tbl/SMArrayMountPathMap"
+#include "Db/Tbl/SMMasterConfigs"
+#include "Db/Tbl/SMConfigs"
+#include "Db/Tbl/SMConfigsList"
+#include "Db/Tbl/SMParam"
 #include "Db/Tbl/SMSnapShot"
 #include "Db/Tbl/SMSnap"
 #include "Db/Tbl/SMVolume"
@@ -68,71 +139,78 @@
 #include "Db/Tbl/SProvMountLUN"
 #include "Db/Tbl/SProvAction"
 #include "Db/Tbl/SProvQuota"
-#include "Db/Tbl/QRJobVolumeHistory"
-#include "Db/Tbl/QRDevice"
-#include "Db/Tbl/QRPhysicalVolume"
-#include "Db/Tbl/QRPhysicalDevice"
-#include "Db/Tbl/QREVHistoryName"
-#include "Db/Tbl/QRSnapEngineInfo"
-#include "Db/Tbl/QRVolSnapParams"
-#include "Db/Tbl/QRMountPoint"
-#include "Db/Tbl/QRScratchPool"
-#include "Db/Tbl/QRPolicy"
-#include "Db/Tbl/QRScratchVolume"
-#include "Db/Tbl/QRVolume"
-#include "Db/Tbl/QRApplicationDirs"
-#include "Db/Tbl/QRFile"
-#include "Db/Tbl/QRUserApplicationDef"
-#include "Db/Tbl/QRSubclientQRVolumes"
-#include "Db/Tbl/QRFLRApplication"
-#include "Db/Tbl/QRFLRConsistencyPoint"
-#include "Db/Tbl/QRFLRSnapshot"
-#include "Db/Tbl/QRFLRSnapPair"
-#include "Db/Tbl/QRFLRSnapMountPoint"
-#include "Db/Tbl/QRFLRSnapNetworkShare"
-#include "Db/Tbl/MMRPStoreConfig"
-#include "Db/Tbl/BlrPair"
-#include "Db/Tbl/MMRPStoreProp"
-#include "Db/Tbl/APP_VSAReplication"
-#include "Db/Tbl/APP_VSAReplicationProp"
-#include "Db/Tbl/APP_LiveSyncReplication"
-#include "Db/Tbl/BlrDisk"
-#include "Db/Tbl/BlrPairProperties"
-#include "Db/Tbl/BlrBootVM"
-#include "Db/Tbl/BlrBootDisk"
-#include "Db/Tbl/BlrParentAppMap"
-#include "Db/Tbl/SRFiler"
-#include "Db/Tbl/SRInfo"
-#include "Db/Tbl/SRProperties"
-#include "Db/Tbl/BlrPairStats"
-#include "Db/Tbl/APP_VMProp"
-#include "Db/Tbl/APP_VMBackupSet"
-#include "Db/Tbl/App_VirtualAppJobStats"
-#include "Db/Tbl/App_VirtualApp"
-#include "Db/Tbl/App_VirtualAppProp"
-#include "Db/Tbl/App_VirtualLab"
-#include "Db/Tbl/App_VirtualLabProp"
-#include "Db/Tbl/APP_Container"
-#include "Db/Tbl/APP_ContainerProp"
-#include "Db/Tbl/App_CloudSnapshot"
-#include "Db/Tbl/App_ReplicationGroup"
-#include "Db/Tbl/App_ReplicationGroupProp"
-#include "Db/Tbl/App_ReplicationGroupAssociation"
-#include "Db/Tbl/APP_VMDataCenter"
-#include "Db/Tbl/APP_VMHost"
-#include "Db/Tbl/APP_VM"
-#include "Db/Tbl/APP_VMDataCenterMap"
-#include "Db/Tbl/APP_VMDataStore"
-#include "Db/Tbl/VMHostToDataStores"
-#include "Db/Tbl/App_VmSnapShot"
-#include "Db/Tbl/App_VmAllocationPolicy"
-#include "Db/Tbl/App_VMAllocationPolicyProp"
-#include "Db/Tbl/App_VMKeyPairs"
-#include "Db/Tbl/App_VMSecurityGroups"
-#include "Db/Tbl/App_VMInstanceTypes"
-#include "Db/Tbl/APP_VMToDataStores"
-#include "Db/Tbl/APP_VMVolumes"
 
+DBPLATFORM_TABLE(VTLocation)
+DBPLATFORM_TABLE(VTRuleSchema)
+DBPLATFORM_TABLE(VTRule)
+DBPLATFORM_TABLE(VTRuleToSchema)
+DBPLATFORM_TABLE(VTPolicy)
+DBPLATFORM_TABLE(VTPolicyToRule)
+DBPLATFORM_TABLE(VTPolicyToCopy)
+DBPLATFORM_TABLE(VTIronMountainCustomerId)
+DBPLATFORM_TABLE(VTAlerts)
+DBPLATFORM_TABLE(VTAction)
+DBPLATFORM_TABLE(VTActionMedia)
+DBPLATFORM_TABLE(VTHistory)
+DBPLATFORM_TABLE(MMMediaExport)
+DBPLATFORM_TABLE(MMLibraryVendorInfo)
+DBPLATFORM_TABLE(MMDriveVendorInfo)
+DBPLATFORM_TABLE(MMCopyMgrVendorInfo)
+DBPLATFORM_TABLE(MMDiskArrayVendorInfo)
+DBPLATFORM_TABLE(MMNDMPVendorList)
+DBPLATFORM_TABLE(MMDRUInfo)
+DBPLATFORM_TABLE(MMSanSwitchProxy)
+DBPLATFORM_TABLE(MMSanDataPathHistory)
+DBPLATFORM_TABLE(MMErrorTracker)
+DBPLATFORM_TABLE(MMMountHistory)
+DBPLATFORM_TABLE(MMTapetoTapeCopyInfo)
+DBPLATFORM_TABLE(MMSCSIErrorsToTrack)
+DBPLATFORM_TABLE(MMDriveUpdateTracker)
+DBPLATFORM_TABLE(MMErrorAction)
+DBPLATFORM_TABLE(MMLibraryHistory)
+DBPLATFORM_TABLE(MMMAStateHistory)
+DBPLATFORM_TABLE(MMLibraryStateHistory)
+DBPLATFORM_TABLE(MMDriveStateHistory)
+DBPLATFORM_TABLE(MMMountPathStateHistory)
+DBPLATFORM_TABLE(MMMediaStateHistory)
+DBPLATFORM_TABLE(MMLibraryStatsHistory)
+DBPLATFORM_TABLE(MMDiskPerfHistory)
+DBPLATFORM_TABLE(MMDiskPerformanceTest)
+DBPLATFORM_TABLE(MMSubstoreToDiskPerf)
+DBPLATFORM_TABLE(MMStorageValidationHistory)
+DBPLATFORM_TABLE(MMDiskHWInfo)
+DBPLATFORM_TABLE(MMMountPathOnlineStatus)
+DBPLATFORM_TABLE(MMResource)
+DBPLATFORM_TABLE(MMResourceToJob)
+DBPLATFORM_TABLE(RMReservations)
+DBPLATFORM_TABLE(RMReservationRequest)
+DBPLATFORM_TABLE(RMJobControl)
+DBPLATFORM_TABLE(RMReleaseRequest)
+DBPLATFORM_TABLE(RMLogger)
+DBPLATFORM_TABLE(RMDataPathView)
+DBPLATFORM_TABLE(SMSnapShotEngine)
+DBPLATFORM_TABLE(SMReplicationProtocolTypes)
+DBPLATFORM_TABLE(SMSnapShotToProxy)
+DBPLATFORM_TABLE(SMEngVndrMap)
+DBPLATFORM_TABLE(SMVendor)
+DBPLATFORM_TABLE(SMControlHost)
+DBPLATFORM_TABLE(ArchGroupControlHost)
+DBPLATFORM_TABLE(SMHostAlias)
+DBPLATFORM_TABLE(SMAltMAForArray)
+DBPLATFORM_TABLE(SMAltMAForMultiArray)
+DBPLATFORM_TABLE(SMArrayController)
+DBPLATFORM_TABLE(SMArray)
+DBPLATFORM_TABLE(SMArrayCtrlHostMap)
+DBPLATFORM_TABLE(SMEndPoint)
+DBPLATFORM_TABLE(SMArrayHostEndPointMap)
+DBPLATFORM_TABLE(SMStoragePool)
+DBPLATFORM_TABLE(SMArrayVolume)
+DBPLATFORM_TABLE(SMLUN)
+DBPLATFORM_TABLE(SMArrayMountPathMap)
+DBPLATFORM_TABLE(SMMasterConfigs)
+DBPLATFORM_TABLE(SMConfigs)
+DBPLATFORM_TABLE(SMConfigsList)
+DBPLATFORM_TABLE(SMParam)
 DBPLATFORM_TABLE(SMSnapShot)
 DBPLATFORM_TABLE(SMSnap)
 DBPLATFORM_TABLE(SMVolume)
@@ -196,67 +274,3 @@ DBPLATFORM_TABLE(SProvLUN)
 DBPLATFORM_TABLE(SProvMountLUN)
 DBPLATFORM_TABLE(SProvAction)
 DBPLATFORM_TABLE(SProvQuota)
-DBPLATFORM_BINDING(QRJobVolumeHistory)
-DBPLATFORM_BINDING(QRDevice)
-DBPLATFORM_BINDING(QRPhysicalVolume)
-DBPLATFORM_BINDING(QRPhysicalDevice)
-DBPLATFORM_BINDING(QREVHistoryName)
-DBPLATFORM_BINDING(QRSnapEngineInfo)
-DBPLATFORM_BINDING(QRVolSnapParams)
-DBPLATFORM_BINDING(QRMountPoint)
-DBPLATFORM_BINDING(QRScratchPool)
-DBPLATFORM_BINDING(QRPolicy)
-DBPLATFORM_BINDING(QRScratchVolume)
-DBPLATFORM_BINDING(QRVolume)
-DBPLATFORM_BINDING(QRApplicationDirs)
-DBPLATFORM_BINDING(QRFile)
-DBPLATFORM_BINDING(QRUserApplicationDef)
-DBPLATFORM_BINDING(QRSubclientQRVolumes)
-DBPLATFORM_BINDING(QRFLRApplication)
-DBPLATFORM_BINDING(QRFLRConsistencyPoint)
-DBPLATFORM_BINDING(QRFLRSnapshot)
-DBPLATFORM_BINDING(QRFLRSnapPair)
-DBPLATFORM_BINDING(QRFLRSnapMountPoint)
-DBPLATFORM_BINDING(QRFLRSnapNetworkShare)
-DBPLATFORM_BINDING(MMRPStoreConfig)
-DBPLATFORM_BINDING(BlrPair)
-DBPLATFORM_BINDING(MMRPStoreProp)
-DBPLATFORM_BINDING(APP_VSAReplication)
-DBPLATFORM_BINDING(APP_VSAReplicationProp)
-DBPLATFORM_BINDING(APP_LiveSyncReplication)
-DBPLATFORM_BINDING(BlrDisk)
-DBPLATFORM_BINDING(BlrPairProperties)
-DBPLATFORM_BINDING(BlrBootVM)
-DBPLATFORM_BINDING(BlrBootDisk)
-DBPLATFORM_BINDING(BlrParentAppMap)
-DBPLATFORM_BINDING(SRFiler)
-DBPLATFORM_BINDING(SRInfo)
-DBPLATFORM_BINDING(SRProperties)
-DBPLATFORM_BINDING(BlrPairStats)
-DBPLATFORM_TABLE(APP_VMProp)
-DBPLATFORM_TABLE(APP_VMBackupSet)
-DBPLATFORM_TABLE(App_VirtualAppJobStats)
-DBPLATFORM_TABLE(App_VirtualApp)
-DBPLATFORM_TABLE(App_VirtualAppProp)
-DBPLATFORM_TABLE(App_VirtualLab)
-DBPLATFORM_TABLE(App_VirtualLabProp)
-DBPLATFORM_TABLE(APP_Container)
-DBPLATFORM_TABLE(APP_ContainerProp)
-DBPLATFORM_TABLE(App_CloudSnapshot)
-DBPLATFORM_TABLE(App_ReplicationGroup)
-DBPLATFORM_TABLE(App_ReplicationGroupProp)
-DBPLATFORM_TABLE(App_ReplicationGroupAssociation)
-DBPLATFORM_TABLE(APP_VMDataCenter)
-DBPLATFORM_TABLE(APP_VMHost)
-DBPLATFORM_TABLE(APP_VM)
-DBPLATFORM_TABLE(APP_VMDataCenterMap)
-DBPLATFORM_TABLE(APP_VMDataStore)
-DBPLATFORM_TABLE(VMHostToDataStores)
-DBPLATFORM_TABLE(App_VmSnapShot)
-DBPLATFORM_TABLE(App_VmAllocationPolicy)
-DBPLATFORM_TABLE(App_VMAllocationPolicyProp)
-DBPLATFORM_TABLE(App_VMKeyPairs)
-DBPLATFORM_TABLE(App_VMSecurityGroups)
-DBPLATFORM_TABLE(App_VMInstanceTypes)
-DBPLATFORM_TABLE(APP_VMToDataStores)
-DBPLATFORM_TABLE(APP_VMVolumes)

@@ -1,10 +1,74 @@
-// Generated from schema/ (subsystems 34 to 38) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 31 to 35) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The platform's per-table code: destructor, revision check, bind preparation and the
 // storage of the typed row description's statics.
 
 #include "dbplatform/StandIn.h"
 
+#include "Db/Tbl/QRJobVolumeHistory"
+#include "Db/Tbl/QRDevice"
+#include "Db/Tbl/QRPhysicalVolume"
+#include "Db/Tbl/QRPhysicalDevice"
+#include "Db/Tbl/QREVHistoryName"
+#include "Db/Tbl/QRSnapEngineInfo"
+#include "Db/Tbl/QRVolSnapParams"
+#include "Db/Tbl/QRMountPoint"
+#include "Db/Tbl/QRScratchPool"
+#include "Db/Tbl/QRPolicy"
+#include "Db/Tbl/QRScratchVolume"
+#include "Db/Tbl/QRVolume"
+#include "Db/Tbl/QRApplicationDirs"
+#include "Db/Tbl/QRFile"
+#include "Db/Tbl/QRUserApplicationDef"
+#include "Db/Tbl/QRSubclientQRVolumes"
+#include "Db/Tbl/QRFLRApplication"
+#include "Db/Tbl/QRFLRConsistencyPoint"
+#include "Db/Tbl/QRFLRSnapshot"
+#include "Db/Tbl/QRFLRSnapPair"
+#include "Db/Tbl/QRFLRSnapMountPoint"
+#include "Db/Tbl/QRFLRSnapNetworkShare"
+#include "Db/Tbl/MMRPStoreConfig"
+#include "Db/Tbl/BlrPair"
+#include "Db/Tbl/MMRPStoreProp"
+#include "Db/Tbl/APP_VSAReplication"
+#include "Db/Tbl/APP_VSAReplicationProp"
+#include "Db/Tbl/APP_LiveSyncReplication"
+#include "Db/Tbl/BlrDisk"
+#include "Db/Tbl/BlrPairProperties"
+#include "Db/Tbl/BlrBootVM"
+#include "Db/Tbl/BlrBootDisk"
+#include "Db/Tbl/BlrParentAppMap"
+#include "Db/Tbl/SRFiler"
+#include "Db/Tbl/SRInfo"
+#include "Db/Tbl/SRProperties"
+#include "Db/Tbl/BlrPairStats"
+#include "Db/Tbl/APP_VMProp"
+#include "Db/Tbl/APP_VMBackupSet"
+#include "Db/Tbl/App_VirtualAppJobStats"
+#include "Db/Tbl/App_VirtualApp"
+#include "Db/Tbl/App_VirtualAppProp"
+#include "Db/Tbl/App_VirtualLab"
+#include "Db/Tbl/App_VirtualLabProp"
+#include "Db/Tbl/APP_Container"
+#include "Db/Tbl/APP_ContainerProp"
+#include "Db/Tbl/App_CloudSnapshot"
+#include "Db/Tbl/App_ReplicationGroup"
+#include "Db/Tbl/App_ReplicationGroupProp"
+#include "Db/Tbl/App_ReplicationGroupAssociation"
+#include "Db/Tbl/APP_VMDataCenter"
+#include "Db/Tbl/APP_VMHost"
+#include "Db/Tbl/APP_VM"
+#include "Db/Tbl/APP_VMDataCenterMap"
+#include "Db/Tbl/APP_VMDataStore"
+#include "Db/Tbl/VMHostToDataStores"
+#include "Db/Tbl/App_VmSnapShot"
+#include "Db/Tbl/App_VmAllocationPolicy"
+#include "Db/Tbl/App_VMAllocationPolicyProp"
+#include "Db/Tbl/App_VMKeyPairs"
+#include "Db/Tbl/App_VMSecurityGroups"
+#include "Db/Tbl/App_VMInstanceTypes"
+#include "Db/Tbl/APP_VMToDataStores"
+#include "Db/Tbl/APP_VMVolumes"
 #include "Db/Tbl/archContentIndexingApp"
 #include "Db/Tbl/archContentIndexingRules"
 #include "Db/Tbl/archContentIndexingAF"
@@ -64,81 +128,71 @@
 #include "Db/Tbl/WARegisteredSite"
 #include "Db/Tbl/WAUrls"
 #include "Db/Tbl/WARegisteredSitePermission"
-#include "Db/Tbl/APP_Reports"
-#include "Db/Tbl/APP_ReportsHistory"
-#include "Db/Tbl/APP_ReportViews"
-#include "Db/Tbl/APP_Translations"
-#include "Db/Tbl/APP_ReportPreferences"
-#include "Db/Tbl/APP_ReportTags"
-#include "Db/Tbl/APP_ReportActivity"
-#include "Db/Tbl/APP_DataSet"
-#include "Db/Tbl/APP_DataSetHistory"
-#include "Db/Tbl/APP_DataStatements"
-#include "Db/Tbl/APP_DataSetCollections"
-#include "Db/Tbl/APP_DataSource"
-#include "Db/Tbl/ZelConnections"
-#include "Db/Tbl/CustomReports"
-#include "Db/Tbl/CustomReports_DashBoard"
-#include "Db/Tbl/CustomReports_Widgets"
-#include "Db/Tbl/ZelReportSearch"
-#include "Db/Tbl/CustomAlarmProps"
-#include "Db/Tbl/CustomAlarmTemplates"
-#include "Db/Tbl/RptActivityStat"
-#include "Db/Tbl/RptClientGroupQuotaUsage"
-#include "Db/Tbl/RptSLA"
-#include "Db/Tbl/RptSLAHistory"
-#include "Db/Tbl/RptSurveyLog"
-#include "Db/Tbl/RptTileCategories"
-#include "Db/Tbl/RptTiles"
-#include "Db/Tbl/CloudMonitoringService"
-#include "Db/Tbl/APP_Template"
-#include "Db/Tbl/APP_TemplateColumn"
-#include "Db/Tbl/APP_MonitoringPolicy"
-#include "Db/Tbl/APP_MonitoringPolicyProp"
-#include "Db/Tbl/App_SharedEntityInfo"
-#include "Db/Tbl/APP_MonitorTemplateAssoc"
-#include "Db/Tbl/APP_Criteria"
-#include "Db/Tbl/APP_MonitorAssocEntity"
-#include "Db/Tbl/APP_MonitorAlertAssoc"
-#include "Db/Tbl/APP_LMCoreInfo"
-#include "Db/Tbl/APP_LMCoreReqInfo"
-#include "Db/Tbl/LMCurrentStatus"
-#include "Db/Tbl/LMUploadInfo"
-#include "Db/Tbl/LMUserSearch"
-#include "Db/Tbl/LMDashBoard"
-#include "Db/Tbl/LMDashSearchAssoc"
-#include "Db/Tbl/APP_LMAlertInfo"
-#include "Db/Tbl/RKMMediaTypeAnswers"
-#include "Db/Tbl/RKMMountPathAnswers"
-#include "Db/Tbl/RKMSIDBPathAnswers"
-#include "Db/Tbl/RKMClientAnswers"
-#include "Db/Tbl/RKMLibraryAnswers"
-#include "Db/Tbl/RKMMergeDumpFiles"
-#include "Db/Tbl/RKMCaptureEntities"
-#include "Db/Tbl/RKMDisabledEntities"
-#include "Db/Tbl/RKMCaptureEntitiesCache"
-#include "Db/Tbl/RKMEntitiesCaptured"
-#include "Db/Tbl/RKMClientNameMapping"
-#include "Db/Tbl/RKMMountPathMapping"
-#include "Db/Tbl/RKMDevicePathMapping"
-#include "Db/Tbl/RKMMergeEntityMap"
-#include "Db/Tbl/RKMMergeEntityMapXML"
-#include "Db/Tbl/MMLSConfig"
-#include "Db/Tbl/MMSharedDriveAllocation"
-#include "Db/Tbl/MMSharedDriveAllocationHistory"
-#include "Db/Tbl/GRC_History"
-#include "Db/Tbl/MMGRCSharedMA"
-#include "Db/Tbl/GRC_RanVikProp"
-#include "Db/Tbl/GRC_SubclientTrackingInfo"
-#include "Db/Tbl/GRC_SubclientTrackingStats"
-#include "Db/Tbl/APP_InvalidGUID"
-#include "Db/Tbl/edcJobIdMap"
-#include "Db/Tbl/edcClientNameMap"
-#include "Db/Tbl/edcServerTypeInfo"
-#include "Db/Tbl/VobEDCCounters"
-#include "Db/Tbl/DAForeignJobsToBeMarkedAged"
-#include "Db/Tbl/TapeImportMappings"
 
+DBPLATFORM_BINDING(QRJobVolumeHistory)
+DBPLATFORM_BINDING(QRDevice)
+DBPLATFORM_BINDING(QRPhysicalVolume)
+DBPLATFORM_BINDING(QRPhysicalDevice)
+DBPLATFORM_BINDING(QREVHistoryName)
+DBPLATFORM_BINDING(QRSnapEngineInfo)
+DBPLATFORM_BINDING(QRVolSnapParams)
+DBPLATFORM_BINDING(QRMountPoint)
+DBPLATFORM_BINDING(QRScratchPool)
+DBPLATFORM_BINDING(QRPolicy)
+DBPLATFORM_BINDING(QRScratchVolume)
+DBPLATFORM_BINDING(QRVolume)
+DBPLATFORM_BINDING(QRApplicationDirs)
+DBPLATFORM_BINDING(QRFile)
+DBPLATFORM_BINDING(QRUserApplicationDef)
+DBPLATFORM_BINDING(QRSubclientQRVolumes)
+DBPLATFORM_BINDING(QRFLRApplication)
+DBPLATFORM_BINDING(QRFLRConsistencyPoint)
+DBPLATFORM_BINDING(QRFLRSnapshot)
+DBPLATFORM_BINDING(QRFLRSnapPair)
+DBPLATFORM_BINDING(QRFLRSnapMountPoint)
+DBPLATFORM_BINDING(QRFLRSnapNetworkShare)
+DBPLATFORM_BINDING(MMRPStoreConfig)
+DBPLATFORM_BINDING(BlrPair)
+DBPLATFORM_BINDING(MMRPStoreProp)
+DBPLATFORM_BINDING(APP_VSAReplication)
+DBPLATFORM_BINDING(APP_VSAReplicationProp)
+DBPLATFORM_BINDING(APP_LiveSyncReplication)
+DBPLATFORM_BINDING(BlrDisk)
+DBPLATFORM_BINDING(BlrPairProperties)
+DBPLATFORM_BINDING(BlrBootVM)
+DBPLATFORM_BINDING(BlrBootDisk)
+DBPLATFORM_BINDING(BlrParentAppMap)
+DBPLATFORM_BINDING(SRFiler)
+DBPLATFORM_BINDING(SRInfo)
+DBPLATFORM_BINDING(SRProperties)
+DBPLATFORM_BINDING(BlrPairStats)
+DBPLATFORM_TABLE(APP_VMProp)
+DBPLATFORM_TABLE(APP_VMBackupSet)
+DBPLATFORM_TABLE(App_VirtualAppJobStats)
+DBPLATFORM_TABLE(App_VirtualApp)
+DBPLATFORM_TABLE(App_VirtualAppProp)
+DBPLATFORM_TABLE(App_VirtualLab)
+DBPLATFORM_TABLE(App_VirtualLabProp)
+DBPLATFORM_TABLE(APP_Container)
+DBPLATFORM_TABLE(APP_ContainerProp)
+DBPLATFORM_TABLE(App_CloudSnapshot)
+DBPLATFORM_TABLE(App_ReplicationGroup)
+DBPLATFORM_TABLE(App_ReplicationGroupProp)
+DBPLATFORM_TABLE(App_ReplicationGroupAssociation)
+DBPLATFORM_TABLE(APP_VMDataCenter)
+DBPLATFORM_TABLE(APP_VMHost)
+DBPLATFORM_TABLE(APP_VM)
+DBPLATFORM_TABLE(APP_VMDataCenterMap)
+DBPLATFORM_TABLE(APP_VMDataStore)
+DBPLATFORM_TABLE(VMHostToDataStores)
+DBPLATFORM_TABLE(App_VmSnapShot)
+DBPLATFORM_TABLE(App_VmAllocationPolicy)
+DBPLATFORM_TABLE(App_VMAllocationPolicyProp)
+DBPLATFORM_TABLE(App_VMKeyPairs)
+DBPLATFORM_TABLE(App_VMSecurityGroups)
+DBPLATFORM_TABLE(App_VMInstanceTypes)
+DBPLATFORM_TABLE(APP_VMToDataStores)
+DBPLATFORM_TABLE(APP_VMVolumes)
 DBPLATFORM_TABLE(ArchContentIndexingApp)
 DBPLATFORM_TABLE(ArchContentIndexingRules)
 DBPLATFORM_TABLE(ArchContentIndexingAF)
@@ -198,77 +252,3 @@ DBPLATFORM_TABLE(SETemplate)
 DBPLATFORM_TABLE(WARegisteredSite)
 DBPLATFORM_TABLE(WAUrls)
 DBPLATFORM_TABLE(WARegisteredSitePermission)
-DBPLATFORM_TABLE(APP_Reports)
-DBPLATFORM_TABLE(APP_ReportsHistory)
-DBPLATFORM_TABLE(APP_ReportViews)
-DBPLATFORM_TABLE(APP_Translations)
-DBPLATFORM_TABLE(APP_ReportPreferences)
-DBPLATFORM_TABLE(APP_ReportTags)
-DBPLATFORM_TABLE(APP_ReportActivity)
-DBPLATFORM_TABLE(APP_DataSet)
-DBPLATFORM_TABLE(APP_DataSetHistory)
-DBPLATFORM_TABLE(APP_DataStatements)
-DBPLATFORM_TABLE(APP_DataSetCollections)
-DBPLATFORM_TABLE(APP_DataSource)
-DBPLATFORM_TABLE(ZelConnections)
-DBPLATFORM_TABLE(CustomReports)
-DBPLATFORM_TABLE(CustomReports_DashBoard)
-DBPLATFORM_TABLE(CustomReports_Widgets)
-DBPLATFORM_TABLE(ZelReportSearch)
-DBPLATFORM_TABLE(CustomAlarmProps)
-DBPLATFORM_TABLE(CustomAlarmTemplates)
-DBPLATFORM_TABLE(RptActivityStat)
-DBPLATFORM_TABLE(RptClientGroupQuotaUsage)
-DBPLATFORM_TABLE(RptSLA)
-DBPLATFORM_TABLE(RptSLAHistory)
-DBPLATFORM_TABLE(RptSurveyLog)
-DBPLATFORM_TABLE(RptTileCategories)
-DBPLATFORM_TABLE(RptTiles)
-DBPLATFORM_TABLE(CloudMonitoringService)
-DBPLATFORM_TABLE(APP_Template)
-DBPLATFORM_TABLE(APP_TemplateColumn)
-DBPLATFORM_TABLE(APP_MonitoringPolicy)
-DBPLATFORM_TABLE(APP_MonitoringPolicyProp)
-DBPLATFORM_TABLE(App_SharedEntityInfo)
-DBPLATFORM_TABLE(APP_MonitorTemplateAssoc)
-DBPLATFORM_TABLE(APP_Criteria)
-DBPLATFORM_TABLE(APP_MonitorAssocEntity)
-DBPLATFORM_TABLE(APP_MonitorAlertAssoc)
-DBPLATFORM_TABLE(APP_LMCoreInfo)
-DBPLATFORM_TABLE(APP_LMCoreReqInfo)
-DBPLATFORM_TABLE(LMCurrentStatus)
-DBPLATFORM_TABLE(LMUploadInfo)
-DBPLATFORM_TABLE(LMUserSearch)
-DBPLATFORM_TABLE(LMDashBoard)
-DBPLATFORM_TABLE(LMDashSearchAssoc)
-DBPLATFORM_TABLE(APP_LMAlertInfo)
-DBPLATFORM_TABLE(RKMMediaTypeAnswers)
-DBPLATFORM_TABLE(RKMMountPathAnswers)
-DBPLATFORM_TABLE(RKMSIDBPathAnswers)
-DBPLATFORM_TABLE(RKMClientAnswers)
-DBPLATFORM_TABLE(RKMLibraryAnswers)
-DBPLATFORM_TABLE(RKMMergeDumpFiles)
-DBPLATFORM_TABLE(RKMCaptureEntities)
-DBPLATFORM_TABLE(RKMDisabledEntities)
-DBPLATFORM_TABLE(RKMCaptureEntitiesCache)
-DBPLATFORM_TABLE(RKMEntitiesCaptured)
-DBPLATFORM_TABLE(RKMClientNameMapping)
-DBPLATFORM_TABLE(RKMMountPathMapping)
-DBPLATFORM_TABLE(RKMDevicePathMapping)
-DBPLATFORM_TABLE(RKMMergeEntityMap)
-DBPLATFORM_TABLE(RKMMergeEntityMapXML)
-DBPLATFORM_TABLE(MMLSConfig)
-DBPLATFORM_TABLE(MMSharedDriveAllocation)
-DBPLATFORM_TABLE(MMSharedDriveAllocationHistory)
-DBPLATFORM_TABLE(GRC_History)
-DBPLATFORM_TABLE(MMGRCSharedMA)
-DBPLATFORM_TABLE(GRC_RanVikProp)
-DBPLATFORM_TABLE(GRC_SubclientTrackingInfo)
-DBPLATFORM_TABLE(GRC_SubclientTrackingStats)
-DBPLATFORM_TABLE(APP_InvalidGUID)
-DBPLATFORM_TABLE(EdcJobIdMap)
-DBPLATFORM_TABLE(EdcClientNameMap)
-DBPLATFORM_TABLE(EdcServerTypeInfo)
-DBPLATFORM_TABLE(VobEDCCounters)
-DBPLATFORM_TABLE(DAForeignJobsToBeMarkedAged)
-DBPLATFORM_TABLE(TapeImportMappings)

@@ -1,10 +1,84 @@
-// Generated from schema/ (subsystems 39 to 43) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 36 to 40) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The platform's per-table code: destructor, revision check, bind preparation and the
 // storage of the typed row description's statics.
 
 #include "dbplatform/StandIn.h"
 
+#include "Db/Tbl/APP_Reports"
+#include "Db/Tbl/APP_ReportsHistory"
+#include "Db/Tbl/APP_ReportViews"
+#include "Db/Tbl/APP_Translations"
+#include "Db/Tbl/APP_ReportPreferences"
+#include "Db/Tbl/APP_ReportTags"
+#include "Db/Tbl/APP_ReportActivity"
+#include "Db/Tbl/APP_DataSet"
+#include "Db/Tbl/APP_DataSetHistory"
+#include "Db/Tbl/APP_DataStatements"
+#include "Db/Tbl/APP_DataSetCollections"
+#include "Db/Tbl/APP_DataSource"
+#include "Db/Tbl/ZelConnections"
+#include "Db/Tbl/CustomReports"
+#include "Db/Tbl/CustomReports_DashBoard"
+#include "Db/Tbl/CustomReports_Widgets"
+#include "Db/Tbl/ZelReportSearch"
+#include "Db/Tbl/CustomAlarmProps"
+#include "Db/Tbl/CustomAlarmTemplates"
+#include "Db/Tbl/RptActivityStat"
+#include "Db/Tbl/RptClientGroupQuotaUsage"
+#include "Db/Tbl/RptSLA"
+#include "Db/Tbl/RptSLAHistory"
+#include "Db/Tbl/RptSurveyLog"
+#include "Db/Tbl/RptTileCategories"
+#include "Db/Tbl/RptTiles"
+#include "Db/Tbl/CloudMonitoringService"
+#include "Db/Tbl/APP_Template"
+#include "Db/Tbl/APP_TemplateColumn"
+#include "Db/Tbl/APP_MonitoringPolicy"
+#include "Db/Tbl/APP_MonitoringPolicyProp"
+#include "Db/Tbl/App_SharedEntityInfo"
+#include "Db/Tbl/APP_MonitorTemplateAssoc"
+#include "Db/Tbl/APP_Criteria"
+#include "Db/Tbl/APP_MonitorAssocEntity"
+#include "Db/Tbl/APP_MonitorAlertAssoc"
+#include "Db/Tbl/APP_LMCoreInfo"
+#include "Db/Tbl/APP_LMCoreReqInfo"
+#include "Db/Tbl/LMCurrentStatus"
+#include "Db/Tbl/LMUploadInfo"
+#include "Db/Tbl/LMUserSearch"
+#include "Db/Tbl/LMDashBoard"
+#include "Db/Tbl/LMDashSearchAssoc"
+#include "Db/Tbl/APP_LMAlertInfo"
+#include "Db/Tbl/RKMMediaTypeAnswers"
+#include "Db/Tbl/RKMMountPathAnswers"
+#include "Db/Tbl/RKMSIDBPathAnswers"
+#include "Db/Tbl/RKMClientAnswers"
+#include "Db/Tbl/RKMLibraryAnswers"
+#include "Db/Tbl/RKMMergeDumpFiles"
+#include "Db/Tbl/RKMCaptureEntities"
+#include "Db/Tbl/RKMDisabledEntities"
+#include "Db/Tbl/RKMCaptureEntitiesCache"
+#include "Db/Tbl/RKMEntitiesCaptured"
+#include "Db/Tbl/RKMClientNameMapping"
+#include "Db/Tbl/RKMMountPathMapping"
+#include "Db/Tbl/RKMDevicePathMapping"
+#include "Db/Tbl/RKMMergeEntityMap"
+#include "Db/Tbl/RKMMergeEntityMapXML"
+#include "Db/Tbl/MMLSConfig"
+#include "Db/Tbl/MMSharedDriveAllocation"
+#include "Db/Tbl/MMSharedDriveAllocationHistory"
+#include "Db/Tbl/GRC_History"
+#include "Db/Tbl/MMGRCSharedMA"
+#include "Db/Tbl/GRC_RanVikProp"
+#include "Db/Tbl/GRC_SubclientTrackingInfo"
+#include "Db/Tbl/GRC_SubclientTrackingStats"
+#include "Db/Tbl/APP_InvalidGUID"
+#include "Db/Tbl/edcJobIdMap"
+#include "Db/Tbl/edcClientNameMap"
+#include "Db/Tbl/edcServerTypeInfo"
+#include "Db/Tbl/VobEDCCounters"
+#include "Db/Tbl/DAForeignJobsToBeMarkedAged"
+#include "Db/Tbl/TapeImportMappings"
 #include "Db/Tbl/sqlVersion"
 #include "Db/Tbl/sqlServer"
 #include "Db/Tbl/sqlDatabase"
@@ -84,50 +158,81 @@
 #include "Db/Tbl/VobCommands"
 #include "Db/Tbl/VobCommandOSMapping"
 #include "Db/Tbl/ZelRegistryKeys"
-#include "Db/Tbl/DCReference"
-#include "Db/Tbl/DCVendor"
-#include "Db/Tbl/DCRecutNumber"
-#include "Db/Tbl/DCDownloadType"
-#include "Db/Tbl/DCProductVersion"
-#include "Db/Tbl/DCPlatform"
-#include "Db/Tbl/DCCategory"
-#include "Db/Tbl/DCSubCategory"
-#include "Db/Tbl/DCProduct"
-#include "Db/Tbl/DCPackageRepository"
-#include "Db/Tbl/DCPackage"
-#include "Db/Tbl/DCPackagePlatform"
-#include "Db/Tbl/DCPackageVisibility"
-#include "Db/Tbl/DCEntityProperty"
-#include "Db/Tbl/DCStoreItemCache"
-#include "Db/Tbl/Store_App"
-#include "Db/Tbl/Store_Component"
-#include "Db/Tbl/Store_AppComponentAssoc"
-#include "Db/Tbl/MDM_Policy"
-#include "Db/Tbl/MDM_PolicyProp"
-#include "Db/Tbl/MDM_ActionHistory"
-#include "Db/Tbl/MDM_DeviceRegistrationInfo"
-#include "Db/Tbl/MDM_Device"
-#include "Db/Tbl/MDM_DeviceProp"
-#include "Db/Tbl/MDM_InstalledApp"
-#include "Db/Tbl/MDM_InstalledAppProp"
-#include "Db/Tbl/App_SyncCloudFolder"
-#include "Db/Tbl/App_ShareUserSubscriptionMap"
-#include "Db/Tbl/App_SyncCloudConfig"
-#include "Db/Tbl/App_SyncCloudStats"
-#include "Db/Tbl/App_SharingUserInfo"
-#include "Db/Tbl/ProfileCustomerInfo"
-#include "Db/Tbl/ProfileCustomerContact"
-#include "Db/Tbl/ProfileCustomerProp"
-#include "Db/Tbl/ProfileCustomerTouch"
-#include "Db/Tbl/ProfileCustomerTouchProp"
-#include "Db/Tbl/ProfileTaskInfo"
-#include "Db/Tbl/ProfileTaskAssociation"
-#include "Db/Tbl/ProfileTaskProp"
-#include "Db/Tbl/ProfileFolderPath"
-#include "Db/Tbl/ProfileContractDates"
-#include "Db/Tbl/ProfileStatusNote"
-#include "Db/Tbl/ProfileMailingInfo"
 
+DBPLATFORM_TABLE(APP_Reports)
+DBPLATFORM_TABLE(APP_ReportsHistory)
+DBPLATFORM_TABLE(APP_ReportViews)
+DBPLATFORM_TABLE(APP_Translations)
+DBPLATFORM_TABLE(APP_ReportPreferences)
+DBPLATFORM_TABLE(APP_ReportTags)
+DBPLATFORM_TABLE(APP_ReportActivity)
+DBPLATFORM_TABLE(APP_DataSet)
+DBPLATFORM_TABLE(APP_DataSetHistory)
+DBPLATFORM_TABLE(APP_DataStatements)
+DBPLATFORM_TABLE(APP_DataSetCollections)
+DBPLATFORM_TABLE(APP_DataSource)
+DBPLATFORM_TABLE(ZelConnections)
+DBPLATFORM_TABLE(CustomReports)
+DBPLATFORM_TABLE(CustomReports_DashBoard)
+DBPLATFORM_TABLE(CustomReports_Widgets)
+DBPLATFORM_TABLE(ZelReportSearch)
+DBPLATFORM_TABLE(CustomAlarmProps)
+DBPLATFORM_TABLE(CustomAlarmTemplates)
+DBPLATFORM_TABLE(RptActivityStat)
+DBPLATFORM_TABLE(RptClientGroupQuotaUsage)
+DBPLATFORM_TABLE(RptSLA)
+DBPLATFORM_TABLE(RptSLAHistory)
+DBPLATFORM_TABLE(RptSurveyLog)
+DBPLATFORM_TABLE(RptTileCategories)
+DBPLATFORM_TABLE(RptTiles)
+DBPLATFORM_TABLE(CloudMonitoringService)
+DBPLATFORM_TABLE(APP_Template)
+DBPLATFORM_TABLE(APP_TemplateColumn)
+DBPLATFORM_TABLE(APP_MonitoringPolicy)
+DBPLATFORM_TABLE(APP_MonitoringPolicyProp)
+DBPLATFORM_TABLE(App_SharedEntityInfo)
+DBPLATFORM_TABLE(APP_MonitorTemplateAssoc)
+DBPLATFORM_TABLE(APP_Criteria)
+DBPLATFORM_TABLE(APP_MonitorAssocEntity)
+DBPLATFORM_TABLE(APP_MonitorAlertAssoc)
+DBPLATFORM_TABLE(APP_LMCoreInfo)
+DBPLATFORM_TABLE(APP_LMCoreReqInfo)
+DBPLATFORM_TABLE(LMCurrentStatus)
+DBPLATFORM_TABLE(LMUploadInfo)
+DBPLATFORM_TABLE(LMUserSearch)
+DBPLATFORM_TABLE(LMDashBoard)
+DBPLATFORM_TABLE(LMDashSearchAssoc)
+DBPLATFORM_TABLE(APP_LMAlertInfo)
+DBPLATFORM_TABLE(RKMMediaTypeAnswers)
+DBPLATFORM_TABLE(RKMMountPathAnswers)
+DBPLATFORM_TABLE(RKMSIDBPathAnswers)
+DBPLATFORM_TABLE(RKMClientAnswers)
+DBPLATFORM_TABLE(RKMLibraryAnswers)
+DBPLATFORM_TABLE(RKMMergeDumpFiles)
+DBPLATFORM_TABLE(RKMCaptureEntities)
+DBPLATFORM_TABLE(RKMDisabledEntities)
+DBPLATFORM_TABLE(RKMCaptureEntitiesCache)
+DBPLATFORM_TABLE(RKMEntitiesCaptured)
+DBPLATFORM_TABLE(RKMClientNameMapping)
+DBPLATFORM_TABLE(RKMMountPathMapping)
+DBPLATFORM_TABLE(RKMDevicePathMapping)
+DBPLATFORM_TABLE(RKMMergeEntityMap)
+DBPLATFORM_TABLE(RKMMergeEntityMapXML)
+DBPLATFORM_TABLE(MMLSConfig)
+DBPLATFORM_TABLE(MMSharedDriveAllocation)
+DBPLATFORM_TABLE(MMSharedDriveAllocationHistory)
+DBPLATFORM_TABLE(GRC_History)
+DBPLATFORM_TABLE(MMGRCSharedMA)
+DBPLATFORM_TABLE(GRC_RanVikProp)
+DBPLATFORM_TABLE(GRC_SubclientTrackingInfo)
+DBPLATFORM_TABLE(GRC_SubclientTrackingStats)
+DBPLATFORM_TABLE(APP_InvalidGUID)
+DBPLATFORM_TABLE(EdcJobIdMap)
+DBPLATFORM_TABLE(EdcClientNameMap)
+DBPLATFORM_TABLE(EdcServerTypeInfo)
+DBPLATFORM_TABLE(VobEDCCounters)
+DBPLATFORM_TABLE(DAForeignJobsToBeMarkedAged)
+DBPLATFORM_TABLE(TapeImportMappings)
 DBPLATFORM_TABLE(SqlVersion)
 DBPLATFORM_TABLE(SqlServer)
 DBPLATFORM_TABLE(SqlDatabase)
@@ -207,46 +312,3 @@ DBPLATFORM_TABLE(SimXMLRequest)
 DBPLATFORM_TABLE(VobCommands)
 DBPLATFORM_TABLE(VobCommandOSMapping)
 DBPLATFORM_TABLE(ZelRegistryKeys)
-DBPLATFORM_TABLE(DCReference)
-DBPLATFORM_TABLE(DCVendor)
-DBPLATFORM_TABLE(DCRecutNumber)
-DBPLATFORM_TABLE(DCDownloadType)
-DBPLATFORM_TABLE(DCProductVersion)
-DBPLATFORM_TABLE(DCPlatform)
-DBPLATFORM_TABLE(DCCategory)
-DBPLATFORM_TABLE(DCSubCategory)
-DBPLATFORM_TABLE(DCProduct)
-DBPLATFORM_TABLE(DCPackageRepository)
-DBPLATFORM_TABLE(DCPackage)
-DBPLATFORM_TABLE(DCPackagePlatform)
-DBPLATFORM_TABLE(DCPackageVisibility)
-DBPLATFORM_TABLE(DCEntityProperty)
-DBPLATFORM_TABLE(DCStoreItemCache)
-DBPLATFORM_TABLE(Store_App)
-DBPLATFORM_TABLE(Store_Component)
-DBPLATFORM_TABLE(Store_AppComponentAssoc)
-DBPLATFORM_TABLE(MDM_Policy)
-DBPLATFORM_TABLE(MDM_PolicyProp)
-DBPLATFORM_TABLE(MDM_ActionHistory)
-DBPLATFORM_TABLE(MDM_DeviceRegistrationInfo)
-DBPLATFORM_TABLE(MDM_Device)
-DBPLATFORM_TABLE(MDM_DeviceProp)
-DBPLATFORM_TABLE(MDM_InstalledApp)
-DBPLATFORM_TABLE(MDM_InstalledAppProp)
-DBPLATFORM_TABLE(App_SyncCloudFolder)
-DBPLATFORM_TABLE(App_ShareUserSubscriptionMap)
-DBPLATFORM_TABLE(App_SyncCloudConfig)
-DBPLATFORM_TABLE(App_SyncCloudStats)
-DBPLATFORM_TABLE(App_SharingUserInfo)
-DBPLATFORM_TABLE(ProfileCustomerInfo)
-DBPLATFORM_TABLE(ProfileCustomerContact)
-DBPLATFORM_TABLE(ProfileCustomerProp)
-DBPLATFORM_TABLE(ProfileCustomerTouch)
-DBPLATFORM_TABLE(ProfileCustomerTouchProp)
-DBPLATFORM_TABLE(ProfileTaskInfo)
-DBPLATFORM_TABLE(ProfileTaskAssociation)
-DBPLATFORM_TABLE(ProfileTaskProp)
-DBPLATFORM_TABLE(ProfileFolderPath)
-DBPLATFORM_TABLE(ProfileContractDates)
-DBPLATFORM_TABLE(ProfileStatusNote)
-DBPLATFORM_TABLE(ProfileMailingInfo)

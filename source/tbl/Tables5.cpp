@@ -1,4 +1,4 @@
-// Generated from schema/ (subsystems 20 to 27) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 20 to 24) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The revision check of each of these tables, for dbChkRevTbl.
 
@@ -72,77 +72,63 @@
 #include "Db/Tbl/APP_EmailConfigPolicyAssoc"
 #include "Db/Tbl/APP_EmailConfigPolicies"
 #include "Db/Tbl/APP_EmailRoridezOdeviMailBoxProperties"
-#include "Db/Tbl/VTLocation"
-#include "Db/Tbl/VTRuleSchema"
-#include "Db/Tbl/VTRule"
-#include "Db/Tbl/VTRuleToSchema"
-#include "Db/Tbl/VTPolicy"
-#include "Db/Tbl/VTPolicyToRule"
-#include "Db/Tbl/VTPolicyToCopy"
-#include "Db/Tbl/VTIronMountainCustomerId"
-#include "Db/Tbl/VTAlerts"
-#include "Db/Tbl/VTAction"
-#include "Db/Tbl/VTActionMedia"
-#include "Db/Tbl/VTHistory"
-#include "Db/Tbl/MMMediaExport"
-#include "Db/Tbl/MMLibraryVendorInfo"
-#include "Db/Tbl/MMDriveVendorInfo"
-#include "Db/Tbl/MMCopyMgrVendorInfo"
-#include "Db/Tbl/MMDiskArrayVendorInfo"
-#include "Db/Tbl/MMNDMPVendorList"
-#include "Db/Tbl/MMDRUInfo"
-#include "Db/Tbl/MMSanSwitchProxy"
-#include "Db/Tbl/MMSanDataPathHistory"
-#include "Db/Tbl/MMErrorTracker"
-#include "Db/Tbl/MMMountHistory"
-#include "Db/Tbl/MMTapetoTapeCopyInfo"
-#include "Db/Tbl/MMSCSIErrorsToTrack"
-#include "Db/Tbl/MMDriveUpdateTracker"
-#include "Db/Tbl/MMErrorAction"
-#include "Db/Tbl/MMLibraryHistory"
-#include "Db/Tbl/MMMAStateHistory"
-#include "Db/Tbl/MMLibraryStateHistory"
-#include "Db/Tbl/MMDriveStateHistory"
-#include "Db/Tbl/MMMountPathStateHistory"
-#include "Db/Tbl/MMMediaStateHistory"
-#include "Db/Tbl/MMLibraryStatsHistory"
-#include "Db/Tbl/MMDiskPerfHistory"
-#include "Db/Tbl/MMDiskPerformanceTest"
-#include "Db/Tbl/MMSubstoreToDiskPerf"
-#include "Db/Tbl/MMStorageValidationHistory"
-#include "Db/Tbl/MMDiskHWInfo"
-#include "Db/Tbl/MMMountPathOnlineStatus"
-#include "Db/Tbl/MMResource"
-#include "Db/Tbl/MMResourceToJob"
-#include "Db/Tbl/RMReservations"
-#include "Db/Tbl/RMReservationRequest"
-#include "Db/Tbl/RMJobControl"
-#include "Db/Tbl/RMReleaseRequest"
-#include "Db/Tbl/RMLogger"
-#include "Db/Tbl/RMDataPathView"
-#include "Db/Tbl/SMSnapShotEngine"
-#include "Db/Tbl/SMReplicationProtocolTypes"
-#include "Db/Tbl/SMSnapShotToProxy"
-#include "Db/Tbl/SMEngVndrMap"
-#include "Db/Tbl/SMVendor"
-#include "Db/Tbl/SMControlHost"
-#include "Db/Tbl/ArchGroupControlHost"
-#include "Db/Tbl/SMHostAlias"
-#include "Db/Tbl/SMAltMAForArray"
-#include "Db/Tbl/SMAltMAForMultiArray"
-#include "Db/Tbl/SMArrayController"
-#include "Db/Tbl/SMArray"
-#include "Db/Tbl/SMArrayCtrlHostMap"
-#include "Db/Tbl/SMEndPoint"
-#include "Db/Tbl/SMArrayHostEndPointMap"
-#include "Db/Tbl/SMStoragePool"
-#include "Db/Tbl/SMArrayVolume"
-#include "Db/Tbl/SMLUN"
-#include "Db/Tbl/SMArrayMountPathMap"
-#include "Db/Tbl/SMMasterConfigs"
-#include "Db/Tbl/SMConfigs"
-#include "Db/Tbl/SMConfigsList"
-#include "Db/Tbl/SMParam"
+#include "Db/Tbl/APP_WorkQueueRequest"
+#include "Db/Tbl/APP_XMLRequestInfo"
+#include "Db/Tbl/APP_MessageCacheRequests"
+#include "Db/Tbl/AppMapXmlMsgToSP"
+#include "Db/Tbl/CT_EnableHXDbChangeTracking"
+#include "Db/Tbl/CT_CacheAssociations"
+#include "Db/Tbl/CT_CachePropertyAssociations"
+#include "Db/Tbl/CT_ClientProperties"
+#include "Db/Tbl/APP_TriggerRows"
+#include "Db/Tbl/APP_CLTTriggerRows"
+#include "Db/Tbl/APP_SkipTriggerOnProperty"
+#include "Db/Tbl/APP_RKSXMLMapping"
+#include "Db/Tbl/APP_RKSApplicationDelAudit"
+#include "Db/Tbl/APP_RKSTriggerRows"
+#include "Db/Tbl/APP_RKSUpdateXMLRows"
+#include "Db/Tbl/APP_RKSWorkQueueAudit"
+#include "Db/Tbl/App_Entity"
+#include "Db/Tbl/App_EntityParentAssociation"
+#include "Db/Tbl/APP_EntityDetails"
+#include "Db/Tbl/APP_EntityExtendedProp"
+#include "Db/Tbl/APP_Folders"
+#include "Db/Tbl/App_FolderEntities"
+#include "Db/Tbl/APP_QuickRunTools"
+#include "Db/Tbl/APP_QuickRunToolAssoc"
+#include "Db/Tbl/APP_DBQueryData"
+#include "Db/Tbl/APP_DBQueryParamData"
+#include "Db/Tbl/App_ShortUrl"
+#include "Db/Tbl/APP_JobCtrlFilter"
+#include "Db/Tbl/MMTempDeletedAF"
+#include "Db/Tbl/MMTempDeletedAFPruningLogs"
+#include "Db/Tbl/MMDeletedArchFileTracking"
+#include "Db/Tbl/MMDataToPruneForDDB"
+#include "Db/Tbl/MMTmpPruneAFileRKIdCopyIdSIDBKeys"
+#include "Db/Tbl/MMAdminJob"
+#include "Db/Tbl/MMVolReconTask"
+#include "Db/Tbl/MMLibVolReconTask"
+#include "Db/Tbl/MMLibVolReconTaskResult"
+#include "Db/Tbl/MMVolReconChunkList"
+#include "Db/Tbl/MMVolReconSIPrimary"
+#include "Db/Tbl/MMVolReconSISecondary"
+#include "Db/Tbl/MMDataTransferRequest"
+#include "Db/Tbl/MMDataTransferStreams"
+#include "Db/Tbl/MMDataTransferStreamToFiles"
+#include "Db/Tbl/MMSIDBSubStoreToTransferStream"
+#include "Db/Tbl/MMMountPathMove"
+#include "Db/Tbl/MMMountPathMoveBatches"
+#include "Db/Tbl/MMMPMovePhaseToVolume"
+#include "Db/Tbl/MMVMPowerMgmtReq"
+#include "Db/Tbl/MMPowerMgmtHost"
+#include "Db/Tbl/MMPowerMgmtJobToVMMap"
+#include "Db/Tbl/MMStoragePoolClientGroupAssociation"
+#include "Db/Tbl/MMHybridCloudMapping"
+#include "Db/Tbl/MMCloudVolCacheMountPath"
+#include "Db/Tbl/MMTaskType"
+#include "Db/Tbl/MMTask"
+#include "Db/Tbl/MMEntityAction"
+#include "Db/Tbl/MMCounterIncrHistory"
 
 namespace ZelDBRevision {
 int NTmessages() { return ZelDBCheckRevision<::NTmessages>(); }
@@ -221,75 +207,67 @@ int APP_EmailConfigPolicies() { return ZelDBCheckRevision<::APP_EmailConfigPolic
 int APP_EmailRoridezOdeviMailBoxProperties() {
   return ZelDBCheckRevision<::APP_EmailRoridezOdeviMailBoxProperties>();
 }
-int VTLocation() { return ZelDBCheckRevision<::VTLocation>(); }
-int VTRuleSchema() { return ZelDBCheckRevision<::VTRuleSchema>(); }
-int VTRule() { return ZelDBCheckRevision<::VTRule>(); }
-int VTRuleToSchema() { return ZelDBCheckRevision<::VTRuleToSchema>(); }
-int VTPolicy() { return ZelDBCheckRevision<::VTPolicy>(); }
-int VTPolicyToRule() { return ZelDBCheckRevision<::VTPolicyToRule>(); }
-int VTPolicyToCopy() { return ZelDBCheckRevision<::VTPolicyToCopy>(); }
-int VTIronMountainCustomerId() { return ZelDBCheckRevision<::VTIronMountainCustomerId>(); }
-int VTAlerts() { return ZelDBCheckRevision<::VTAlerts>(); }
-int VTAction() { return ZelDBCheckRevision<::VTAction>(); }
-int VTActionMedia() { return ZelDBCheckRevision<::VTActionMedia>(); }
-int VTHistory() { return ZelDBCheckRevision<::VTHistory>(); }
-int MMMediaExport() { return ZelDBCheckRevision<::MMMediaExport>(); }
-int MMLibraryVendorInfo() { return ZelDBCheckRevision<::MMLibraryVendorInfo>(); }
-int MMDriveVendorInfo() { return ZelDBCheckRevision<::MMDriveVendorInfo>(); }
-int MMCopyMgrVendorInfo() { return ZelDBCheckRevision<::MMCopyMgrVendorInfo>(); }
-int MMDiskArrayVendorInfo() { return ZelDBCheckRevision<::MMDiskArrayVendorInfo>(); }
-int MMNDMPVendorList() { return ZelDBCheckRevision<::MMNDMPVendorList>(); }
-int MMDRUInfo() { return ZelDBCheckRevision<::MMDRUInfo>(); }
-int MMSanSwitchProxy() { return ZelDBCheckRevision<::MMSanSwitchProxy>(); }
-int MMSanDataPathHistory() { return ZelDBCheckRevision<::MMSanDataPathHistory>(); }
-int MMErrorTracker() { return ZelDBCheckRevision<::MMErrorTracker>(); }
-int MMMountHistory() { return ZelDBCheckRevision<::MMMountHistory>(); }
-int MMTapetoTapeCopyInfo() { return ZelDBCheckRevision<::MMTapetoTapeCopyInfo>(); }
-int MMSCSIErrorsToTrack() { return ZelDBCheckRevision<::MMSCSIErrorsToTrack>(); }
-int MMDriveUpdateTracker() { return ZelDBCheckRevision<::MMDriveUpdateTracker>(); }
-int MMErrorAction() { return ZelDBCheckRevision<::MMErrorAction>(); }
-int MMLibraryHistory() { return ZelDBCheckRevision<::MMLibraryHistory>(); }
-int MMMAStateHistory() { return ZelDBCheckRevision<::MMMAStateHistory>(); }
-int MMLibraryStateHistory() { return ZelDBCheckRevision<::MMLibraryStateHistory>(); }
-int MMDriveStateHistory() { return ZelDBCheckRevision<::MMDriveStateHistory>(); }
-int MMMountPathStateHistory() { return ZelDBCheckRevision<::MMMountPathStateHistory>(); }
-int MMMediaStateHistory() { return ZelDBCheckRevision<::MMMediaStateHistory>(); }
-int MMLibraryStatsHistory() { return ZelDBCheckRevision<::MMLibraryStatsHistory>(); }
-int MMDiskPerfHistory() { return ZelDBCheckRevision<::MMDiskPerfHistory>(); }
-int MMDiskPerformanceTest() { return ZelDBCheckRevision<::MMDiskPerformanceTest>(); }
-int MMSubstoreToDiskPerf() { return ZelDBCheckRevision<::MMSubstoreToDiskPerf>(); }
-int MMStorageValidationHistory() { return ZelDBCheckRevision<::MMStorageValidationHistory>(); }
-int MMDiskHWInfo() { return ZelDBCheckRevision<::MMDiskHWInfo>(); }
-int MMMountPathOnlineStatus() { return ZelDBCheckRevision<::MMMountPathOnlineStatus>(); }
-int MMResource() { return ZelDBCheckRevision<::MMResource>(); }
-int MMResourceToJob() { return ZelDBCheckRevision<::MMResourceToJob>(); }
-int RMReservations() { return ZelDBCheckRevision<::RMReservations>(); }
-int RMReservationRequest() { return ZelDBCheckRevision<::RMReservationRequest>(); }
-int RMJobControl() { return ZelDBCheckRevision<::RMJobControl>(); }
-int RMReleaseRequest() { return ZelDBCheckRevision<::RMReleaseRequest>(); }
-int RMLogger() { return ZelDBCheckRevision<::RMLogger>(); }
-int RMDataPathView() { return ZelDBCheckRevision<::RMDataPathView>(); }
-int SMSnapShotEngine() { return ZelDBCheckRevision<::SMSnapShotEngine>(); }
-int SMReplicationProtocolTypes() { return ZelDBCheckRevision<::SMReplicationProtocolTypes>(); }
-int SMSnapShotToProxy() { return ZelDBCheckRevision<::SMSnapShotToProxy>(); }
-int SMEngVndrMap() { return ZelDBCheckRevision<::SMEngVndrMap>(); }
-int SMVendor() { return ZelDBCheckRevision<::SMVendor>(); }
-int SMControlHost() { return ZelDBCheckRevision<::SMControlHost>(); }
-int ArchGroupControlHost() { return ZelDBCheckRevision<::ArchGroupControlHost>(); }
-int SMHostAlias() { return ZelDBCheckRevision<::SMHostAlias>(); }
-int SMAltMAForArray() { return ZelDBCheckRevision<::SMAltMAForArray>(); }
-int SMAltMAForMultiArray() { return ZelDBCheckRevision<::SMAltMAForMultiArray>(); }
-int SMArrayController() { return ZelDBCheckRevision<::SMArrayController>(); }
-int SMArray() { return ZelDBCheckRevision<::SMArray>(); }
-int SMArrayCtrlHostMap() { return ZelDBCheckRevision<::SMArrayCtrlHostMap>(); }
-int SMEndPoint() { return ZelDBCheckRevision<::SMEndPoint>(); }
-int SMArrayHostEndPointMap() { return ZelDBCheckRevision<::SMArrayHostEndPointMap>(); }
-int SMStoragePool() { return ZelDBCheckRevision<::SMStoragePool>(); }
-int SMArrayVolume() { return ZelDBCheckRevision<::SMArrayVolume>(); }
-int SMLUN() { return ZelDBCheckRevision<::SMLUN>(); }
-int SMArrayMountPathMap() { return ZelDBCheckRevision<::SMArrayMountPathMap>(); }
-int SMMasterConfigs() { return ZelDBCheckRevision<::SMMasterConfigs>(); }
-int SMConfigs() { return ZelDBCheckRevision<::SMConfigs>(); }
-int SMConfigsList() { return ZelDBCheckRevision<::SMConfigsList>(); }
-int SMParam() { return ZelDBCheckRevision<::SMParam>(); }
+int APP_WorkQueueRequest() { return ZelDBCheckRevision<::APP_WorkQueueRequest>(); }
+int APP_XMLRequestInfo() { return ZelDBCheckRevision<::APP_XMLRequestInfo>(); }
+int APP_MessageCacheRequests() { return ZelDBCheckRevision<::APP_MessageCacheRequests>(); }
+int AppMapXmlMsgToSP() { return ZelDBCheckRevision<::AppMapXmlMsgToSP>(); }
+int CT_EnableHXDbChangeTracking() { return ZelDBCheckRevision<::CT_EnableHXDbChangeTracking>(); }
+int CT_CacheAssociations() { return ZelDBCheckRevision<::CT_CacheAssociations>(); }
+int CT_CachePropertyAssociations() { return ZelDBCheckRevision<::CT_CachePropertyAssociations>(); }
+int CT_ClientProperties() { return ZelDBCheckRevision<::CT_ClientProperties>(); }
+int APP_TriggerRows() { return ZelDBCheckRevision<::APP_TriggerRows>(); }
+int APP_CLTTriggerRows() { return ZelDBCheckRevision<::APP_CLTTriggerRows>(); }
+int APP_SkipTriggerOnProperty() { return ZelDBCheckRevision<::APP_SkipTriggerOnProperty>(); }
+int APP_RKSXMLMapping() { return ZelDBCheckRevision<::APP_RKSXMLMapping>(); }
+int APP_RKSApplicationDelAudit() { return ZelDBCheckRevision<::APP_RKSApplicationDelAudit>(); }
+int APP_RKSTriggerRows() { return ZelDBCheckRevision<::APP_RKSTriggerRows>(); }
+int APP_RKSUpdateXMLRows() { return ZelDBCheckRevision<::APP_RKSUpdateXMLRows>(); }
+int APP_RKSWorkQueueAudit() { return ZelDBCheckRevision<::APP_RKSWorkQueueAudit>(); }
+int App_Entity() { return ZelDBCheckRevision<::App_Entity>(); }
+int App_EntityParentAssociation() { return ZelDBCheckRevision<::App_EntityParentAssociation>(); }
+int APP_EntityDetails() { return ZelDBCheckRevision<::APP_EntityDetails>(); }
+int APP_EntityExtendedProp() { return ZelDBCheckRevision<::APP_EntityExtendedProp>(); }
+int APP_Folders() { return ZelDBCheckRevision<::APP_Folders>(); }
+int App_FolderEntities() { return ZelDBCheckRevision<::App_FolderEntities>(); }
+int APP_QuickRunTools() { return ZelDBCheckRevision<::APP_QuickRunTools>(); }
+int APP_QuickRunToolAssoc() { return ZelDBCheckRevision<::APP_QuickRunToolAssoc>(); }
+int APP_DBQueryData() { return ZelDBCheckRevision<::APP_DBQueryData>(); }
+int APP_DBQueryParamData() { return ZelDBCheckRevision<::APP_DBQueryParamData>(); }
+int App_ShortUrl() { return ZelDBCheckRevision<::App_ShortUrl>(); }
+int APP_JobCtrlFilter() { return ZelDBCheckRevision<::APP_JobCtrlFilter>(); }
+int MMTempDeletedAF() { return ZelDBCheckRevision<::MMTempDeletedAF>(); }
+int MMTempDeletedAFPruningLogs() { return ZelDBCheckRevision<::MMTempDeletedAFPruningLogs>(); }
+int MMDeletedArchFileTracking() { return ZelDBCheckRevision<::MMDeletedArchFileTracking>(); }
+int MMDataToPruneForDDB() { return ZelDBCheckRevision<::MMDataToPruneForDDB>(); }
+int MMTmpPruneAFileRKIdCopyIdSIDBKeys() {
+  return ZelDBCheckRevision<::MMTmpPruneAFileRKIdCopyIdSIDBKeys>();
+}
+int MMAdminJob() { return ZelDBCheckRevision<::MMAdminJob>(); }
+int MMVolReconTask() { return ZelDBCheckRevision<::MMVolReconTask>(); }
+int MMLibVolReconTask() { return ZelDBCheckRevision<::MMLibVolReconTask>(); }
+int MMLibVolReconTaskResult() { return ZelDBCheckRevision<::MMLibVolReconTaskResult>(); }
+int MMVolReconChunkList() { return ZelDBCheckRevision<::MMVolReconChunkList>(); }
+int MMVolReconSIPrimary() { return ZelDBCheckRevision<::MMVolReconSIPrimary>(); }
+int MMVolReconSISecondary() { return ZelDBCheckRevision<::MMVolReconSISecondary>(); }
+int MMDataTransferRequest() { return ZelDBCheckRevision<::MMDataTransferRequest>(); }
+int MMDataTransferStreams() { return ZelDBCheckRevision<::MMDataTransferStreams>(); }
+int MMDataTransferStreamToFiles() { return ZelDBCheckRevision<::MMDataTransferStreamToFiles>(); }
+int MMSIDBSubStoreToTransferStream() {
+  return ZelDBCheckRevision<::MMSIDBSubStoreToTransferStream>();
+}
+int MMMountPathMove() { return ZelDBCheckRevision<::MMMountPathMove>(); }
+int MMMountPathMoveBatches() { return ZelDBCheckRevision<::MMMountPathMoveBatches>(); }
+int MMMPMovePhaseToVolume() { return ZelDBCheckRevision<::MMMPMovePhaseToVolume>(); }
+int MMVMPowerMgmtReq() { return ZelDBCheckRevision<::MMVMPowerMgmtReq>(); }
+int MMPowerMgmtHost() { return ZelDBCheckRevision<::MMPowerMgmtHost>(); }
+int MMPowerMgmtJobToVMMap() { return ZelDBCheckRevision<::MMPowerMgmtJobToVMMap>(); }
+int MMStoragePoolClientGroupAssociation() {
+  return ZelDBCheckRevision<::MMStoragePoolClientGroupAssociation>();
+}
+int MMHybridCloudMapping() { return ZelDBCheckRevision<::MMHybridCloudMapping>(); }
+int MMCloudVolCacheMountPath() { return ZelDBCheckRevision<::MMCloudVolCacheMountPath>(); }
+int MMTaskType() { return ZelDBCheckRevision<::MMTaskType>(); }
+int MMTask() { return ZelDBCheckRevision<::MMTask>(); }
+int MMEntityAction() { return ZelDBCheckRevision<::MMEntityAction>(); }
+int MMCounterIncrHistory() { return ZelDBCheckRevision<::MMCounterIncrHistory>(); }
 }  // namespace ZelDBRevision

@@ -1,9 +1,80 @@
-// Generated from schema/ (subsystems 28 to 33) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 25 to 30) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The revision check of each of these tables, for dbChkRevTbl.
 
 #include "ZelDBRevisionCheck.h"
 
+#include "Db/Tbl/VTLocation"
+#include "Db/Tbl/VTRuleSchema"
+#include "Db/Tbl/VTRule"
+#include "Db/Tbl/VTRuleToSchema"
+#include "Db/Tbl/VTPolicy"
+#include "Db/Tbl/VTPolicyToRule"
+#include "Db/Tbl/VTPolicyToCopy"
+#include "Db/Tbl/VTIronMountainCustomerId"
+#include "Db/Tbl/VTAlerts"
+#include "Db/Tbl/VTAction"
+#include "Db/Tbl/VTActionMedia"
+#include "Db/Tbl/VTHistory"
+#include "Db/Tbl/MMMediaExport"
+#include "Db/Tbl/MMLibraryVendorInfo"
+#include "Db/Tbl/MMDriveVendorInfo"
+#include "Db/Tbl/MMCopyMgrVendorInfo"
+#include "Db/Tbl/MMDiskArrayVendorInfo"
+#include "Db/Tbl/MMNDMPVendorList"
+#include "Db/Tbl/MMDRUInfo"
+#include "Db/Tbl/MMSanSwitchProxy"
+#include "Db/Tbl/MMSanDataPathHistory"
+#include "Db/Tbl/MMErrorTracker"
+#include "Db/Tbl/MMMountHistory"
+#include "Db/Tbl/MMTapetoTapeCopyInfo"
+#include "Db/Tbl/MMSCSIErrorsToTrack"
+#include "Db/Tbl/MMDriveUpdateTracker"
+#include "Db/Tbl/MMErrorAction"
+#include "Db/Tbl/MMLibraryHistory"
+#include "Db/Tbl/MMMAStateHistory"
+#include "Db/Tbl/MMLibraryStateHistory"
+#include "Db/Tbl/MMDriveStateHistory"
+#include "Db/Tbl/MMMountPathStateHistory"
+#include "Db/Tbl/MMMediaStateHistory"
+#include "Db/Tbl/MMLibraryStatsHistory"
+#include "Db/Tbl/MMDiskPerfHistory"
+#include "Db/Tbl/MMDiskPerformanceTest"
+#include "Db/Tbl/MMSubstoreToDiskPerf"
+#include "Db/Tbl/MMStorageValidationHistory"
+#include "Db/Tbl/MMDiskHWInfo"
+#include "Db/Tbl/MMMountPathOnlineStatus"
+#include "Db/Tbl/MMResource"
+#include "Db/Tbl/MMResourceToJob"
+#include "Db/Tbl/RMReservations"
+#include "Db/Tbl/RMReservationRequest"
+#include "Db/Tbl/RMJobControl"
+#include "Db/Tbl/RMReleaseRequest"
+#include "Db/Tbl/RMLogger"
+#include "Db/Tbl/RMDataPathView"
+#include "Db/Tbl/SMSnapShotEngine"
+#include "Db/Tbl/SMReplicationProtocolTypes"
+#include "Db/Tbl/SMSnapShotToProxy"
+#include "Db/Tbl/SMEngVndrMap"
+#include "Db/Tbl/SMVendor"
+#include "Db/Tbl/SMControlHost"
+#include "Db/Tbl/ArchGroupControlHost"
+#include "Db/Tbl/SMHostAlias"
+#include "Db/Tbl/SMAltMAForArray"
+#include "Db/Tbl/SMAltMAForMultiArray"
+#include "Db/Tbl/SMArrayController"
+#include "Db/Tbl/SMArray"
+#include "Db/Tbl/SMArrayCtrlHostMap"
+#include "Db/Tbl/SMEndPoint"
+#include "Db/Tbl/SMArrayHostEndPointMap"
+#include "Db/Tbl/SMStoragePool"
+#include "Db/Tbl/SMArrayVolume"
+#include "Db/Tbl/SMLUN"
+#include "Db/Tbl/SMArrayMountPathMap"
+#include "Db/Tbl/SMMasterConfigs"
+#include "Db/Tbl/SMConfigs"
+#include "Db/Tbl/SMConfigsList"
+#include "Db/Tbl/SMParam"
 #include "Db/Tbl/SMSnapShot"
 #include "Db/Tbl/SMSnap"
 #include "Db/Tbl/SMVolume"
@@ -67,72 +138,79 @@
 #include "Db/Tbl/SProvMountLUN"
 #include "Db/Tbl/SProvAction"
 #include "Db/Tbl/SProvQuota"
-#include "Db/Tbl/QRJobVolumeHistory"
-#include "Db/Tbl/QRDevice"
-#include "Db/Tbl/QRPhysicalVolume"
-#include "Db/Tbl/QRPhysicalDevice"
-#include "Db/Tbl/QREVHistoryName"
-#include "Db/Tbl/QRSnapEngineInfo"
-#include "Db/Tbl/QRVolSnapParams"
-#include "Db/Tbl/QRMountPoint"
-#include "Db/Tbl/QRScratchPool"
-#include "Db/Tbl/QRPolicy"
-#include "Db/Tbl/QRScratchVolume"
-#include "Db/Tbl/QRVolume"
-#include "Db/Tbl/QRApplicationDirs"
-#include "Db/Tbl/QRFile"
-#include "Db/Tbl/QRUserApplicationDef"
-#include "Db/Tbl/QRSubclientQRVolumes"
-#include "Db/Tbl/QRFLRApplication"
-#include "Db/Tbl/QRFLRConsistencyPoint"
-#include "Db/Tbl/QRFLRSnapshot"
-#include "Db/Tbl/QRFLRSnapPair"
-#include "Db/Tbl/QRFLRSnapMountPoint"
-#include "Db/Tbl/QRFLRSnapNetworkShare"
-#include "Db/Tbl/MMRPStoreConfig"
-#include "Db/Tbl/BlrPair"
-#include "Db/Tbl/MMRPStoreProp"
-#include "Db/Tbl/APP_VSAReplication"
-#include "Db/Tbl/APP_VSAReplicationProp"
-#include "Db/Tbl/APP_LiveSyncReplication"
-#include "Db/Tbl/BlrDisk"
-#include "Db/Tbl/BlrPairProperties"
-#include "Db/Tbl/BlrBootVM"
-#include "Db/Tbl/BlrBootDisk"
-#include "Db/Tbl/BlrParentAppMap"
-#include "Db/Tbl/SRFiler"
-#include "Db/Tbl/SRInfo"
-#include "Db/Tbl/SRProperties"
-#include "Db/Tbl/BlrPairStats"
-#include "Db/Tbl/APP_VMProp"
-#include "Db/Tbl/APP_VMBackupSet"
-#include "Db/Tbl/App_VirtualAppJobStats"
-#include "Db/Tbl/App_VirtualApp"
-#include "Db/Tbl/App_VirtualAppProp"
-#include "Db/Tbl/App_VirtualLab"
-#include "Db/Tbl/App_VirtualLabProp"
-#include "Db/Tbl/APP_Container"
-#include "Db/Tbl/APP_ContainerProp"
-#include "Db/Tbl/App_CloudSnapshot"
-#include "Db/Tbl/App_ReplicationGroup"
-#include "Db/Tbl/App_ReplicationGroupProp"
-#include "Db/Tbl/App_ReplicationGroupAssociation"
-#include "Db/Tbl/APP_VMDataCenter"
-#include "Db/Tbl/APP_VMHost"
-#include "Db/Tbl/APP_VM"
-#include "Db/Tbl/APP_VMDataCenterMap"
-#include "Db/Tbl/APP_VMDataStore"
-#include "Db/Tbl/VMHostToDataStores"
-#include "Db/Tbl/App_VmSnapShot"
-#include "Db/Tbl/App_VmAllocationPolicy"
-#include "Db/Tbl/App_VMAllocationPolicyProp"
-#include "Db/Tbl/App_VMKeyPairs"
-#include "Db/Tbl/App_VMSecurityGroups"
-#include "Db/Tbl/App_VMInstanceTypes"
-#include "Db/Tbl/APP_VMToDataStores"
-#include "Db/Tbl/APP_VMVolumes"
 
 namespace ZelDBRevision {
+int VTLocation() { return ZelDBCheckRevision<::VTLocation>(); }
+int VTRuleSchema() { return ZelDBCheckRevision<::VTRuleSchema>(); }
+int VTRule() { return ZelDBCheckRevision<::VTRule>(); }
+int VTRuleToSchema() { return ZelDBCheckRevision<::VTRuleToSchema>(); }
+int VTPolicy() { return ZelDBCheckRevision<::VTPolicy>(); }
+int VTPolicyToRule() { return ZelDBCheckRevision<::VTPolicyToRule>(); }
+int VTPolicyToCopy() { return ZelDBCheckRevision<::VTPolicyToCopy>(); }
+int VTIronMountainCustomerId() { return ZelDBCheckRevision<::VTIronMountainCustomerId>(); }
+int VTAlerts() { return ZelDBCheckRevision<::VTAlerts>(); }
+int VTAction() { return ZelDBCheckRevision<::VTAction>(); }
+int VTActionMedia() { return ZelDBCheckRevision<::VTActionMedia>(); }
+int VTHistory() { return ZelDBCheckRevision<::VTHistory>(); }
+int MMMediaExport() { return ZelDBCheckRevision<::MMMediaExport>(); }
+int MMLibraryVendorInfo() { return ZelDBCheckRevision<::MMLibraryVendorInfo>(); }
+int MMDriveVendorInfo() { return ZelDBCheckRevision<::MMDriveVendorInfo>(); }
+int MMCopyMgrVendorInfo() { return ZelDBCheckRevision<::MMCopyMgrVendorInfo>(); }
+int MMDiskArrayVendorInfo() { return ZelDBCheckRevision<::MMDiskArrayVendorInfo>(); }
+int MMNDMPVendorList() { return ZelDBCheckRevision<::MMNDMPVendorList>(); }
+int MMDRUInfo() { return ZelDBCheckRevision<::MMDRUInfo>(); }
+int MMSanSwitchProxy() { return ZelDBCheckRevision<::MMSanSwitchProxy>(); }
+int MMSanDataPathHistory() { return ZelDBCheckRevision<::MMSanDataPathHistory>(); }
+int MMErrorTracker() { return ZelDBCheckRevision<::MMErrorTracker>(); }
+int MMMountHistory() { return ZelDBCheckRevision<::MMMountHistory>(); }
+int MMTapetoTapeCopyInfo() { return ZelDBCheckRevision<::MMTapetoTapeCopyInfo>(); }
+int MMSCSIErrorsToTrack() { return ZelDBCheckRevision<::MMSCSIErrorsToTrack>(); }
+int MMDriveUpdateTracker() { return ZelDBCheckRevision<::MMDriveUpdateTracker>(); }
+int MMErrorAction() { return ZelDBCheckRevision<::MMErrorAction>(); }
+int MMLibraryHistory() { return ZelDBCheckRevision<::MMLibraryHistory>(); }
+int MMMAStateHistory() { return ZelDBCheckRevision<::MMMAStateHistory>(); }
+int MMLibraryStateHistory() { return ZelDBCheckRevision<::MMLibraryStateHistory>(); }
+int MMDriveStateHistory() { return ZelDBCheckRevision<::MMDriveStateHistory>(); }
+int MMMountPathStateHistory() { return ZelDBCheckRevision<::MMMountPathStateHistory>(); }
+int MMMediaStateHistory() { return ZelDBCheckRevision<::MMMediaStateHistory>(); }
+int MMLibraryStatsHistory() { return ZelDBCheckRevision<::MMLibraryStatsHistory>(); }
+int MMDiskPerfHistory() { return ZelDBCheckRevision<::MMDiskPerfHistory>(); }
+int MMDiskPerformanceTest() { return ZelDBCheckRevision<::MMDiskPerformanceTest>(); }
+int MMSubstoreToDiskPerf() { return ZelDBCheckRevision<::MMSubstoreToDiskPerf>(); }
+int MMStorageValidationHistory() { return ZelDBCheckRevision<::MMStorageValidationHistory>(); }
+int MMDiskHWInfo() { return ZelDBCheckRevision<::MMDiskHWInfo>(); }
+int MMMountPathOnlineStatus() { return ZelDBCheckRevision<::MMMountPathOnlineStatus>(); }
+int MMResource() { return ZelDBCheckRevision<::MMResource>(); }
+int MMResourceToJob() { return ZelDBCheckRevision<::MMResourceToJob>(); }
+int RMReservations() { return ZelDBCheckRevision<::RMReservations>(); }
+int RMReservationRequest() { return ZelDBCheckRevision<::RMReservationRequest>(); }
+int RMJobControl() { return ZelDBCheckRevision<::RMJobControl>(); }
+int RMReleaseRequest() { return ZelDBCheckRevision<::RMReleaseRequest>(); }
+int RMLogger() { return ZelDBCheckRevision<::RMLogger>(); }
+int RMDataPathView() { return ZelDBCheckRevision<::RMDataPathView>(); }
+int SMSnapShotEngine() { return ZelDBCheckRevision<::SMSnapShotEngine>(); }
+int SMReplicationProtocolTypes() { return ZelDBCheckRevision<::SMReplicationProtocolTypes>(); }
+int SMSnapShotToProxy() { return ZelDBCheckRevision<::SMSnapShotToProxy>(); }
+int SMEngVndrMap() { return ZelDBCheckRevision<::SMEngVndrMap>(); }
+int SMVendor() { return ZelDBCheckRevision<::SMVendor>(); }
+int SMControlHost() { return ZelDBCheckRevision<::SMControlHost>(); }
+int ArchGroupControlHost() { return ZelDBCheckRevision<::ArchGroupControlHost>(); }
+int SMHostAlias() { return ZelDBCheckRevision<::SMHostAlias>(); }
+int SMAltMAForArray() { return ZelDBCheckRevision<::SMAltMAForArray>(); }
+int SMAltMAForMultiArray() { return ZelDBCheckRevision<::SMAltMAForMultiArray>(); }
+int SMArrayController() { return ZelDBCheckRevision<::SMArrayController>(); }
+int SMArray() { return ZelDBCheckRevision<::SMArray>(); }
+int SMArrayCtrlHostMap() { return ZelDBCheckRevision<::SMArrayCtrlHostMap>(); }
+int SMEndPoint() { return ZelDBCheckRevision<::SMEndPoint>(); }
+int SMArrayHostEndPointMap() { return ZelDBCheckRevision<::SMArrayHostEndPointMap>(); }
+int SMStoragePool() { return ZelDBCheckRevision<::SMStoragePool>(); }
+int SMArrayVolume() { return ZelDBCheckRevision<::SMArrayVolume>(); }
+int SMLUN() { return ZelDBCheckRevision<::SMLUN>(); }
+int SMArrayMountPathMap() { return ZelDBCheckRevision<::SMArrayMountPathMap>(); }
+int SMMasterConfigs() { return ZelDBCheckRevision<::SMMasterConfigs>(); }
+int SMConfigs() { return ZelDBCheckRevision<::SMConfigs>(); }
+int SMConfigsList() { return ZelDBCheckRevision<::SMConfigsList>(); }
+int SMParam() { return ZelDBCheckRevision<::SMParam>(); }
 int SMSnapShot() { return ZelDBCheckRevision<::SMSnapShot>(); }
 int SMSnap() { return ZelDBCheckRevision<::SMSnap>(); }
 int SMVolume() { return ZelDBCheckRevision<::SMVolume>(); }
@@ -204,70 +282,4 @@ int SProvLUN() { return ZelDBCheckRevision<::SProvLUN>(); }
 int SProvMountLUN() { return ZelDBCheckRevision<::SProvMountLUN>(); }
 int SProvAction() { return ZelDBCheckRevision<::SProvAction>(); }
 int SProvQuota() { return ZelDBCheckRevision<::SProvQuota>(); }
-int QRJobVolumeHistory() { return ZelDBCheckRevision<::QRJobVolumeHistory>(); }
-int QRDevice() { return ZelDBCheckRevision<::QRDevice>(); }
-int QRPhysicalVolume() { return ZelDBCheckRevision<::QRPhysicalVolume>(); }
-int QRPhysicalDevice() { return ZelDBCheckRevision<::QRPhysicalDevice>(); }
-int QREVHistoryName() { return ZelDBCheckRevision<::QREVHistoryName>(); }
-int QRSnapEngineInfo() { return ZelDBCheckRevision<::QRSnapEngineInfo>(); }
-int QRVolSnapParams() { return ZelDBCheckRevision<::QRVolSnapParams>(); }
-int QRMountPoint() { return ZelDBCheckRevision<::QRMountPoint>(); }
-int QRScratchPool() { return ZelDBCheckRevision<::QRScratchPool>(); }
-int QRPolicy() { return ZelDBCheckRevision<::QRPolicy>(); }
-int QRScratchVolume() { return ZelDBCheckRevision<::QRScratchVolume>(); }
-int QRVolume() { return ZelDBCheckRevision<::QRVolume>(); }
-int QRApplicationDirs() { return ZelDBCheckRevision<::QRApplicationDirs>(); }
-int QRFile() { return ZelDBCheckRevision<::QRFile>(); }
-int QRUserApplicationDef() { return ZelDBCheckRevision<::QRUserApplicationDef>(); }
-int QRSubclientQRVolumes() { return ZelDBCheckRevision<::QRSubclientQRVolumes>(); }
-int QRFLRApplication() { return ZelDBCheckRevision<::QRFLRApplication>(); }
-int QRFLRConsistencyPoint() { return ZelDBCheckRevision<::QRFLRConsistencyPoint>(); }
-int QRFLRSnapshot() { return ZelDBCheckRevision<::QRFLRSnapshot>(); }
-int QRFLRSnapPair() { return ZelDBCheckRevision<::QRFLRSnapPair>(); }
-int QRFLRSnapMountPoint() { return ZelDBCheckRevision<::QRFLRSnapMountPoint>(); }
-int QRFLRSnapNetworkShare() { return ZelDBCheckRevision<::QRFLRSnapNetworkShare>(); }
-int MMRPStoreConfig() { return ZelDBCheckRevision<::MMRPStoreConfig>(); }
-int BlrPair() { return ZelDBCheckRevision<::BlrPair>(); }
-int MMRPStoreProp() { return ZelDBCheckRevision<::MMRPStoreProp>(); }
-int APP_VSAReplication() { return ZelDBCheckRevision<::APP_VSAReplication>(); }
-int APP_VSAReplicationProp() { return ZelDBCheckRevision<::APP_VSAReplicationProp>(); }
-int APP_LiveSyncReplication() { return ZelDBCheckRevision<::APP_LiveSyncReplication>(); }
-int BlrDisk() { return ZelDBCheckRevision<::BlrDisk>(); }
-int BlrPairProperties() { return ZelDBCheckRevision<::BlrPairProperties>(); }
-int BlrBootVM() { return ZelDBCheckRevision<::BlrBootVM>(); }
-int BlrBootDisk() { return ZelDBCheckRevision<::BlrBootDisk>(); }
-int BlrParentAppMap() { return ZelDBCheckRevision<::BlrParentAppMap>(); }
-int SRFiler() { return ZelDBCheckRevision<::SRFiler>(); }
-int SRInfo() { return ZelDBCheckRevision<::SRInfo>(); }
-int SRProperties() { return ZelDBCheckRevision<::SRProperties>(); }
-int BlrPairStats() { return ZelDBCheckRevision<::BlrPairStats>(); }
-int APP_VMProp() { return ZelDBCheckRevision<::APP_VMProp>(); }
-int APP_VMBackupSet() { return ZelDBCheckRevision<::APP_VMBackupSet>(); }
-int App_VirtualAppJobStats() { return ZelDBCheckRevision<::App_VirtualAppJobStats>(); }
-int App_VirtualApp() { return ZelDBCheckRevision<::App_VirtualApp>(); }
-int App_VirtualAppProp() { return ZelDBCheckRevision<::App_VirtualAppProp>(); }
-int App_VirtualLab() { return ZelDBCheckRevision<::App_VirtualLab>(); }
-int App_VirtualLabProp() { return ZelDBCheckRevision<::App_VirtualLabProp>(); }
-int APP_Container() { return ZelDBCheckRevision<::APP_Container>(); }
-int APP_ContainerProp() { return ZelDBCheckRevision<::APP_ContainerProp>(); }
-int App_CloudSnapshot() { return ZelDBCheckRevision<::App_CloudSnapshot>(); }
-int App_ReplicationGroup() { return ZelDBCheckRevision<::App_ReplicationGroup>(); }
-int App_ReplicationGroupProp() { return ZelDBCheckRevision<::App_ReplicationGroupProp>(); }
-int App_ReplicationGroupAssociation() {
-  return ZelDBCheckRevision<::App_ReplicationGroupAssociation>();
-}
-int APP_VMDataCenter() { return ZelDBCheckRevision<::APP_VMDataCenter>(); }
-int APP_VMHost() { return ZelDBCheckRevision<::APP_VMHost>(); }
-int APP_VM() { return ZelDBCheckRevision<::APP_VM>(); }
-int APP_VMDataCenterMap() { return ZelDBCheckRevision<::APP_VMDataCenterMap>(); }
-int APP_VMDataStore() { return ZelDBCheckRevision<::APP_VMDataStore>(); }
-int VMHostToDataStores() { return ZelDBCheckRevision<::VMHostToDataStores>(); }
-int App_VmSnapShot() { return ZelDBCheckRevision<::App_VmSnapShot>(); }
-int App_VmAllocationPolicy() { return ZelDBCheckRevision<::App_VmAllocationPolicy>(); }
-int App_VMAllocationPolicyProp() { return ZelDBCheckRevision<::App_VMAllocationPolicyProp>(); }
-int App_VMKeyPairs() { return ZelDBCheckRevision<::App_VMKeyPairs>(); }
-int App_VMSecurityGroups() { return ZelDBCheckRevision<::App_VMSecurityGroups>(); }
-int App_VMInstanceTypes() { return ZelDBCheckRevision<::App_VMInstanceTypes>(); }
-int APP_VMToDataStores() { return ZelDBCheckRevision<::APP_VMToDataStores>(); }
-int APP_VMVolumes() { return ZelDBCheckRevision<::APP_VMVolumes>(); }
 }  // namespace ZelDBRevision

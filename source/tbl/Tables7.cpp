@@ -1,9 +1,73 @@
-// Generated from schema/ (subsystems 34 to 38) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 31 to 35) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The revision check of each of these tables, for dbChkRevTbl.
 
 #include "ZelDBRevisionCheck.h"
 
+#include "Db/Tbl/QRJobVolumeHistory"
+#include "Db/Tbl/QRDevice"
+#include "Db/Tbl/QRPhysicalVolume"
+#include "Db/Tbl/QRPhysicalDevice"
+#include "Db/Tbl/QREVHistoryName"
+#include "Db/Tbl/QRSnapEngineInfo"
+#include "Db/Tbl/QRVolSnapParams"
+#include "Db/Tbl/QRMountPoint"
+#include "Db/Tbl/QRScratchPool"
+#include "Db/Tbl/QRPolicy"
+#include "Db/Tbl/QRScratchVolume"
+#include "Db/Tbl/QRVolume"
+#include "Db/Tbl/QRApplicationDirs"
+#include "Db/Tbl/QRFile"
+#include "Db/Tbl/QRUserApplicationDef"
+#include "Db/Tbl/QRSubclientQRVolumes"
+#include "Db/Tbl/QRFLRApplication"
+#include "Db/Tbl/QRFLRConsistencyPoint"
+#include "Db/Tbl/QRFLRSnapshot"
+#include "Db/Tbl/QRFLRSnapPair"
+#include "Db/Tbl/QRFLRSnapMountPoint"
+#include "Db/Tbl/QRFLRSnapNetworkShare"
+#include "Db/Tbl/MMRPStoreConfig"
+#include "Db/Tbl/BlrPair"
+#include "Db/Tbl/MMRPStoreProp"
+#include "Db/Tbl/APP_VSAReplication"
+#include "Db/Tbl/APP_VSAReplicationProp"
+#include "Db/Tbl/APP_LiveSyncReplication"
+#include "Db/Tbl/BlrDisk"
+#include "Db/Tbl/BlrPairProperties"
+#include "Db/Tbl/BlrBootVM"
+#include "Db/Tbl/BlrBootDisk"
+#include "Db/Tbl/BlrParentAppMap"
+#include "Db/Tbl/SRFiler"
+#include "Db/Tbl/SRInfo"
+#include "Db/Tbl/SRProperties"
+#include "Db/Tbl/BlrPairStats"
+#include "Db/Tbl/APP_VMProp"
+#include "Db/Tbl/APP_VMBackupSet"
+#include "Db/Tbl/App_VirtualAppJobStats"
+#include "Db/Tbl/App_VirtualApp"
+#include "Db/Tbl/App_VirtualAppProp"
+#include "Db/Tbl/App_VirtualLab"
+#include "Db/Tbl/App_VirtualLabProp"
+#include "Db/Tbl/APP_Container"
+#include "Db/Tbl/APP_ContainerProp"
+#include "Db/Tbl/App_CloudSnapshot"
+#include "Db/Tbl/App_ReplicationGroup"
+#include "Db/Tbl/App_ReplicationGroupProp"
+#include "Db/Tbl/App_ReplicationGroupAssociation"
+#include "Db/Tbl/APP_VMDataCenter"
+#include "Db/Tbl/APP_VMHost"
+#include "Db/Tbl/APP_VM"
+#include "Db/Tbl/APP_VMDataCenterMap"
+#include "Db/Tbl/APP_VMDataStore"
+#include "Db/Tbl/VMHostToDataStores"
+#include "Db/Tbl/App_VmSnapShot"
+#include "Db/Tbl/App_VmAllocationPolicy"
+#include "Db/Tbl/App_VMAllocationPolicyProp"
+#include "Db/Tbl/App_VMKeyPairs"
+#include "Db/Tbl/App_VMSecurityGroups"
+#include "Db/Tbl/App_VMInstanceTypes"
+#include "Db/Tbl/APP_VMToDataStores"
+#include "Db/Tbl/APP_VMVolumes"
 #include "Db/Tbl/archContentIndexingApp"
 #include "Db/Tbl/archContentIndexingRules"
 #include "Db/Tbl/archContentIndexingAF"
@@ -63,82 +127,74 @@
 #include "Db/Tbl/WARegisteredSite"
 #include "Db/Tbl/WAUrls"
 #include "Db/Tbl/WARegisteredSitePermission"
-#include "Db/Tbl/APP_Reports"
-#include "Db/Tbl/APP_ReportsHistory"
-#include "Db/Tbl/APP_ReportViews"
-#include "Db/Tbl/APP_Translations"
-#include "Db/Tbl/APP_ReportPreferences"
-#include "Db/Tbl/APP_ReportTags"
-#include "Db/Tbl/APP_ReportActivity"
-#include "Db/Tbl/APP_DataSet"
-#include "Db/Tbl/APP_DataSetHistory"
-#include "Db/Tbl/APP_DataStatements"
-#include "Db/Tbl/APP_DataSetCollections"
-#include "Db/Tbl/APP_DataSource"
-#include "Db/Tbl/ZelConnections"
-#include "Db/Tbl/CustomReports"
-#include "Db/Tbl/CustomReports_DashBoard"
-#include "Db/Tbl/CustomReports_Widgets"
-#include "Db/Tbl/ZelReportSearch"
-#include "Db/Tbl/CustomAlarmProps"
-#include "Db/Tbl/CustomAlarmTemplates"
-#include "Db/Tbl/RptActivityStat"
-#include "Db/Tbl/RptClientGroupQuotaUsage"
-#include "Db/Tbl/RptSLA"
-#include "Db/Tbl/RptSLAHistory"
-#include "Db/Tbl/RptSurveyLog"
-#include "Db/Tbl/RptTileCategories"
-#include "Db/Tbl/RptTiles"
-#include "Db/Tbl/CloudMonitoringService"
-#include "Db/Tbl/APP_Template"
-#include "Db/Tbl/APP_TemplateColumn"
-#include "Db/Tbl/APP_MonitoringPolicy"
-#include "Db/Tbl/APP_MonitoringPolicyProp"
-#include "Db/Tbl/App_SharedEntityInfo"
-#include "Db/Tbl/APP_MonitorTemplateAssoc"
-#include "Db/Tbl/APP_Criteria"
-#include "Db/Tbl/APP_MonitorAssocEntity"
-#include "Db/Tbl/APP_MonitorAlertAssoc"
-#include "Db/Tbl/APP_LMCoreInfo"
-#include "Db/Tbl/APP_LMCoreReqInfo"
-#include "Db/Tbl/LMCurrentStatus"
-#include "Db/Tbl/LMUploadInfo"
-#include "Db/Tbl/LMUserSearch"
-#include "Db/Tbl/LMDashBoard"
-#include "Db/Tbl/LMDashSearchAssoc"
-#include "Db/Tbl/APP_LMAlertInfo"
-#include "Db/Tbl/RKMMediaTypeAnswers"
-#include "Db/Tbl/RKMMountPathAnswers"
-#include "Db/Tbl/RKMSIDBPathAnswers"
-#include "Db/Tbl/RKMClientAnswers"
-#include "Db/Tbl/RKMLibraryAnswers"
-#include "Db/Tbl/RKMMergeDumpFiles"
-#include "Db/Tbl/RKMCaptureEntities"
-#include "Db/Tbl/RKMDisabledEntities"
-#include "Db/Tbl/RKMCaptureEntitiesCache"
-#include "Db/Tbl/RKMEntitiesCaptured"
-#include "Db/Tbl/RKMClientNameMapping"
-#include "Db/Tbl/RKMMountPathMapping"
-#include "Db/Tbl/RKMDevicePathMapping"
-#include "Db/Tbl/RKMMergeEntityMap"
-#include "Db/Tbl/RKMMergeEntityMapXML"
-#include "Db/Tbl/MMLSConfig"
-#include "Db/Tbl/MMSharedDriveAllocation"
-#include "Db/Tbl/MMSharedDriveAllocationHistory"
-#include "Db/Tbl/GRC_History"
-#include "Db/Tbl/MMGRCSharedMA"
-#include "Db/Tbl/GRC_RanVikProp"
-#include "Db/Tbl/GRC_SubclientTrackingInfo"
-#include "Db/Tbl/GRC_SubclientTrackingStats"
-#include "Db/Tbl/APP_InvalidGUID"
-#include "Db/Tbl/edcJobIdMap"
-#include "Db/Tbl/edcClientNameMap"
-#include "Db/Tbl/edcServerTypeInfo"
-#include "Db/Tbl/VobEDCCounters"
-#include "Db/Tbl/DAForeignJobsToBeMarkedAged"
-#include "Db/Tbl/TapeImportMappings"
 
 namespace ZelDBRevision {
+int QRJobVolumeHistory() { return ZelDBCheckRevision<::QRJobVolumeHistory>(); }
+int QRDevice() { return ZelDBCheckRevision<::QRDevice>(); }
+int QRPhysicalVolume() { return ZelDBCheckRevision<::QRPhysicalVolume>(); }
+int QRPhysicalDevice() { return ZelDBCheckRevision<::QRPhysicalDevice>(); }
+int QREVHistoryName() { return ZelDBCheckRevision<::QREVHistoryName>(); }
+int QRSnapEngineInfo() { return ZelDBCheckRevision<::QRSnapEngineInfo>(); }
+int QRVolSnapParams() { return ZelDBCheckRevision<::QRVolSnapParams>(); }
+int QRMountPoint() { return ZelDBCheckRevision<::QRMountPoint>(); }
+int QRScratchPool() { return ZelDBCheckRevision<::QRScratchPool>(); }
+int QRPolicy() { return ZelDBCheckRevision<::QRPolicy>(); }
+int QRScratchVolume() { return ZelDBCheckRevision<::QRScratchVolume>(); }
+int QRVolume() { return ZelDBCheckRevision<::QRVolume>(); }
+int QRApplicationDirs() { return ZelDBCheckRevision<::QRApplicationDirs>(); }
+int QRFile() { return ZelDBCheckRevision<::QRFile>(); }
+int QRUserApplicationDef() { return ZelDBCheckRevision<::QRUserApplicationDef>(); }
+int QRSubclientQRVolumes() { return ZelDBCheckRevision<::QRSubclientQRVolumes>(); }
+int QRFLRApplication() { return ZelDBCheckRevision<::QRFLRApplication>(); }
+int QRFLRConsistencyPoint() { return ZelDBCheckRevision<::QRFLRConsistencyPoint>(); }
+int QRFLRSnapshot() { return ZelDBCheckRevision<::QRFLRSnapshot>(); }
+int QRFLRSnapPair() { return ZelDBCheckRevision<::QRFLRSnapPair>(); }
+int QRFLRSnapMountPoint() { return ZelDBCheckRevision<::QRFLRSnapMountPoint>(); }
+int QRFLRSnapNetworkShare() { return ZelDBCheckRevision<::QRFLRSnapNetworkShare>(); }
+int MMRPStoreConfig() { return ZelDBCheckRevision<::MMRPStoreConfig>(); }
+int BlrPair() { return ZelDBCheckRevision<::BlrPair>(); }
+int MMRPStoreProp() { return ZelDBCheckRevision<::MMRPStoreProp>(); }
+int APP_VSAReplication() { return ZelDBCheckRevision<::APP_VSAReplication>(); }
+int APP_VSAReplicationProp() { return ZelDBCheckRevision<::APP_VSAReplicationProp>(); }
+int APP_LiveSyncReplication() { return ZelDBCheckRevision<::APP_LiveSyncReplication>(); }
+int BlrDisk() { return ZelDBCheckRevision<::BlrDisk>(); }
+int BlrPairProperties() { return ZelDBCheckRevision<::BlrPairProperties>(); }
+int BlrBootVM() { return ZelDBCheckRevision<::BlrBootVM>(); }
+int BlrBootDisk() { return ZelDBCheckRevision<::BlrBootDisk>(); }
+int BlrParentAppMap() { return ZelDBCheckRevision<::BlrParentAppMap>(); }
+int SRFiler() { return ZelDBCheckRevision<::SRFiler>(); }
+int SRInfo() { return ZelDBCheckRevision<::SRInfo>(); }
+int SRProperties() { return ZelDBCheckRevision<::SRProperties>(); }
+int BlrPairStats() { return ZelDBCheckRevision<::BlrPairStats>(); }
+int APP_VMProp() { return ZelDBCheckRevision<::APP_VMProp>(); }
+int APP_VMBackupSet() { return ZelDBCheckRevision<::APP_VMBackupSet>(); }
+int App_VirtualAppJobStats() { return ZelDBCheckRevision<::App_VirtualAppJobStats>(); }
+int App_VirtualApp() { return ZelDBCheckRevision<::App_VirtualApp>(); }
+int App_VirtualAppProp() { return ZelDBCheckRevision<::App_VirtualAppProp>(); }
+int App_VirtualLab() { return ZelDBCheckRevision<::App_VirtualLab>(); }
+int App_VirtualLabProp() { return ZelDBCheckRevision<::App_VirtualLabProp>(); }
+int APP_Container() { return ZelDBCheckRevision<::APP_Container>(); }
+int APP_ContainerProp() { return ZelDBCheckRevision<::APP_ContainerProp>(); }
+int App_CloudSnapshot() { return ZelDBCheckRevision<::App_CloudSnapshot>(); }
+int App_ReplicationGroup() { return ZelDBCheckRevision<::App_ReplicationGroup>(); }
+int App_ReplicationGroupProp() { return ZelDBCheckRevision<::App_ReplicationGroupProp>(); }
+int App_ReplicationGroupAssociation() {
+  return ZelDBCheckRevision<::App_ReplicationGroupAssociation>();
+}
+int APP_VMDataCenter() { return ZelDBCheckRevision<::APP_VMDataCenter>(); }
+int APP_VMHost() { return ZelDBCheckRevision<::APP_VMHost>(); }
+int APP_VM() { return ZelDBCheckRevision<::APP_VM>(); }
+int APP_VMDataCenterMap() { return ZelDBCheckRevision<::APP_VMDataCenterMap>(); }
+int APP_VMDataStore() { return ZelDBCheckRevision<::APP_VMDataStore>(); }
+int VMHostToDataStores() { return ZelDBCheckRevision<::VMHostToDataStores>(); }
+int App_VmSnapShot() { return ZelDBCheckRevision<::App_VmSnapShot>(); }
+int App_VmAllocationPolicy() { return ZelDBCheckRevision<::App_VmAllocationPolicy>(); }
+int App_VMAllocationPolicyProp() { return ZelDBCheckRevision<::App_VMAllocationPolicyProp>(); }
+int App_VMKeyPairs() { return ZelDBCheckRevision<::App_VMKeyPairs>(); }
+int App_VMSecurityGroups() { return ZelDBCheckRevision<::App_VMSecurityGroups>(); }
+int App_VMInstanceTypes() { return ZelDBCheckRevision<::App_VMInstanceTypes>(); }
+int APP_VMToDataStores() { return ZelDBCheckRevision<::APP_VMToDataStores>(); }
+int APP_VMVolumes() { return ZelDBCheckRevision<::APP_VMVolumes>(); }
 int ArchContentIndexingApp() { return ZelDBCheckRevision<::ArchContentIndexingApp>(); }
 int ArchContentIndexingRules() { return ZelDBCheckRevision<::ArchContentIndexingRules>(); }
 int ArchContentIndexingAF() { return ZelDBCheckRevision<::ArchContentIndexingAF>(); }
@@ -204,80 +260,4 @@ int SETemplate() { return ZelDBCheckRevision<::SETemplate>(); }
 int WARegisteredSite() { return ZelDBCheckRevision<::WARegisteredSite>(); }
 int WAUrls() { return ZelDBCheckRevision<::WAUrls>(); }
 int WARegisteredSitePermission() { return ZelDBCheckRevision<::WARegisteredSitePermission>(); }
-int APP_Reports() { return ZelDBCheckRevision<::APP_Reports>(); }
-int APP_ReportsHistory() { return ZelDBCheckRevision<::APP_ReportsHistory>(); }
-int APP_ReportViews() { return ZelDBCheckRevision<::APP_ReportViews>(); }
-int APP_Translations() { return ZelDBCheckRevision<::APP_Translations>(); }
-int APP_ReportPreferences() { return ZelDBCheckRevision<::APP_ReportPreferences>(); }
-int APP_ReportTags() { return ZelDBCheckRevision<::APP_ReportTags>(); }
-int APP_ReportActivity() { return ZelDBCheckRevision<::APP_ReportActivity>(); }
-int APP_DataSet() { return ZelDBCheckRevision<::APP_DataSet>(); }
-int APP_DataSetHistory() { return ZelDBCheckRevision<::APP_DataSetHistory>(); }
-int APP_DataStatements() { return ZelDBCheckRevision<::APP_DataStatements>(); }
-int APP_DataSetCollections() { return ZelDBCheckRevision<::APP_DataSetCollections>(); }
-int APP_DataSource() { return ZelDBCheckRevision<::APP_DataSource>(); }
-int ZelConnections() { return ZelDBCheckRevision<::ZelConnections>(); }
-int CustomReports() { return ZelDBCheckRevision<::CustomReports>(); }
-int CustomReports_DashBoard() { return ZelDBCheckRevision<::CustomReports_DashBoard>(); }
-int CustomReports_Widgets() { return ZelDBCheckRevision<::CustomReports_Widgets>(); }
-int ZelReportSearch() { return ZelDBCheckRevision<::ZelReportSearch>(); }
-int CustomAlarmProps() { return ZelDBCheckRevision<::CustomAlarmProps>(); }
-int CustomAlarmTemplates() { return ZelDBCheckRevision<::CustomAlarmTemplates>(); }
-int RptActivityStat() { return ZelDBCheckRevision<::RptActivityStat>(); }
-int RptClientGroupQuotaUsage() { return ZelDBCheckRevision<::RptClientGroupQuotaUsage>(); }
-int RptSLA() { return ZelDBCheckRevision<::RptSLA>(); }
-int RptSLAHistory() { return ZelDBCheckRevision<::RptSLAHistory>(); }
-int RptSurveyLog() { return ZelDBCheckRevision<::RptSurveyLog>(); }
-int RptTileCategories() { return ZelDBCheckRevision<::RptTileCategories>(); }
-int RptTiles() { return ZelDBCheckRevision<::RptTiles>(); }
-int CloudMonitoringService() { return ZelDBCheckRevision<::CloudMonitoringService>(); }
-int APP_Template() { return ZelDBCheckRevision<::APP_Template>(); }
-int APP_TemplateColumn() { return ZelDBCheckRevision<::APP_TemplateColumn>(); }
-int APP_MonitoringPolicy() { return ZelDBCheckRevision<::APP_MonitoringPolicy>(); }
-int APP_MonitoringPolicyProp() { return ZelDBCheckRevision<::APP_MonitoringPolicyProp>(); }
-int App_SharedEntityInfo() { return ZelDBCheckRevision<::App_SharedEntityInfo>(); }
-int APP_MonitorTemplateAssoc() { return ZelDBCheckRevision<::APP_MonitorTemplateAssoc>(); }
-int APP_Criteria() { return ZelDBCheckRevision<::APP_Criteria>(); }
-int APP_MonitorAssocEntity() { return ZelDBCheckRevision<::APP_MonitorAssocEntity>(); }
-int APP_MonitorAlertAssoc() { return ZelDBCheckRevision<::APP_MonitorAlertAssoc>(); }
-int APP_LMCoreInfo() { return ZelDBCheckRevision<::APP_LMCoreInfo>(); }
-int APP_LMCoreReqInfo() { return ZelDBCheckRevision<::APP_LMCoreReqInfo>(); }
-int LMCurrentStatus() { return ZelDBCheckRevision<::LMCurrentStatus>(); }
-int LMUploadInfo() { return ZelDBCheckRevision<::LMUploadInfo>(); }
-int LMUserSearch() { return ZelDBCheckRevision<::LMUserSearch>(); }
-int LMDashBoard() { return ZelDBCheckRevision<::LMDashBoard>(); }
-int LMDashSearchAssoc() { return ZelDBCheckRevision<::LMDashSearchAssoc>(); }
-int APP_LMAlertInfo() { return ZelDBCheckRevision<::APP_LMAlertInfo>(); }
-int RKMMediaTypeAnswers() { return ZelDBCheckRevision<::RKMMediaTypeAnswers>(); }
-int RKMMountPathAnswers() { return ZelDBCheckRevision<::RKMMountPathAnswers>(); }
-int RKMSIDBPathAnswers() { return ZelDBCheckRevision<::RKMSIDBPathAnswers>(); }
-int RKMClientAnswers() { return ZelDBCheckRevision<::RKMClientAnswers>(); }
-int RKMLibraryAnswers() { return ZelDBCheckRevision<::RKMLibraryAnswers>(); }
-int RKMMergeDumpFiles() { return ZelDBCheckRevision<::RKMMergeDumpFiles>(); }
-int RKMCaptureEntities() { return ZelDBCheckRevision<::RKMCaptureEntities>(); }
-int RKMDisabledEntities() { return ZelDBCheckRevision<::RKMDisabledEntities>(); }
-int RKMCaptureEntitiesCache() { return ZelDBCheckRevision<::RKMCaptureEntitiesCache>(); }
-int RKMEntitiesCaptured() { return ZelDBCheckRevision<::RKMEntitiesCaptured>(); }
-int RKMClientNameMapping() { return ZelDBCheckRevision<::RKMClientNameMapping>(); }
-int RKMMountPathMapping() { return ZelDBCheckRevision<::RKMMountPathMapping>(); }
-int RKMDevicePathMapping() { return ZelDBCheckRevision<::RKMDevicePathMapping>(); }
-int RKMMergeEntityMap() { return ZelDBCheckRevision<::RKMMergeEntityMap>(); }
-int RKMMergeEntityMapXML() { return ZelDBCheckRevision<::RKMMergeEntityMapXML>(); }
-int MMLSConfig() { return ZelDBCheckRevision<::MMLSConfig>(); }
-int MMSharedDriveAllocation() { return ZelDBCheckRevision<::MMSharedDriveAllocation>(); }
-int MMSharedDriveAllocationHistory() {
-  return ZelDBCheckRevision<::MMSharedDriveAllocationHistory>();
-}
-int GRC_History() { return ZelDBCheckRevision<::GRC_History>(); }
-int MMGRCSharedMA() { return ZelDBCheckRevision<::MMGRCSharedMA>(); }
-int GRC_RanVikProp() { return ZelDBCheckRevision<::GRC_RanVikProp>(); }
-int GRC_SubclientTrackingInfo() { return ZelDBCheckRevision<::GRC_SubclientTrackingInfo>(); }
-int GRC_SubclientTrackingStats() { return ZelDBCheckRevision<::GRC_SubclientTrackingStats>(); }
-int APP_InvalidGUID() { return ZelDBCheckRevision<::APP_InvalidGUID>(); }
-int EdcJobIdMap() { return ZelDBCheckRevision<::EdcJobIdMap>(); }
-int EdcClientNameMap() { return ZelDBCheckRevision<::EdcClientNameMap>(); }
-int EdcServerTypeInfo() { return ZelDBCheckRevision<::EdcServerTypeInfo>(); }
-int VobEDCCounters() { return ZelDBCheckRevision<::VobEDCCounters>(); }
-int DAForeignJobsToBeMarkedAged() { return ZelDBCheckRevision<::DAForeignJobsToBeMarkedAged>(); }
-int TapeImportMappings() { return ZelDBCheckRevision<::TapeImportMappings>(); }
 }  // namespace ZelDBRevision

@@ -1,9 +1,83 @@
-// Generated from schema/ (subsystems 39 to 43) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 36 to 40) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // The revision check of each of these tables, for dbChkRevTbl.
 
 #include "ZelDBRevisionCheck.h"
 
+#include "Db/Tbl/APP_Reports"
+#include "Db/Tbl/APP_ReportsHistory"
+#include "Db/Tbl/APP_ReportViews"
+#include "Db/Tbl/APP_Translations"
+#include "Db/Tbl/APP_ReportPreferences"
+#include "Db/Tbl/APP_ReportTags"
+#include "Db/Tbl/APP_ReportActivity"
+#include "Db/Tbl/APP_DataSet"
+#include "Db/Tbl/APP_DataSetHistory"
+#include "Db/Tbl/APP_DataStatements"
+#include "Db/Tbl/APP_DataSetCollections"
+#include "Db/Tbl/APP_DataSource"
+#include "Db/Tbl/ZelConnections"
+#include "Db/Tbl/CustomReports"
+#include "Db/Tbl/CustomReports_DashBoard"
+#include "Db/Tbl/CustomReports_Widgets"
+#include "Db/Tbl/ZelReportSearch"
+#include "Db/Tbl/CustomAlarmProps"
+#include "Db/Tbl/CustomAlarmTemplates"
+#include "Db/Tbl/RptActivityStat"
+#include "Db/Tbl/RptClientGroupQuotaUsage"
+#include "Db/Tbl/RptSLA"
+#include "Db/Tbl/RptSLAHistory"
+#include "Db/Tbl/RptSurveyLog"
+#include "Db/Tbl/RptTileCategories"
+#include "Db/Tbl/RptTiles"
+#include "Db/Tbl/CloudMonitoringService"
+#include "Db/Tbl/APP_Template"
+#include "Db/Tbl/APP_TemplateColumn"
+#include "Db/Tbl/APP_MonitoringPolicy"
+#include "Db/Tbl/APP_MonitoringPolicyProp"
+#include "Db/Tbl/App_SharedEntityInfo"
+#include "Db/Tbl/APP_MonitorTemplateAssoc"
+#include "Db/Tbl/APP_Criteria"
+#include "Db/Tbl/APP_MonitorAssocEntity"
+#include "Db/Tbl/APP_MonitorAlertAssoc"
+#include "Db/Tbl/APP_LMCoreInfo"
+#include "Db/Tbl/APP_LMCoreReqInfo"
+#include "Db/Tbl/LMCurrentStatus"
+#include "Db/Tbl/LMUploadInfo"
+#include "Db/Tbl/LMUserSearch"
+#include "Db/Tbl/LMDashBoard"
+#include "Db/Tbl/LMDashSearchAssoc"
+#include "Db/Tbl/APP_LMAlertInfo"
+#include "Db/Tbl/RKMMediaTypeAnswers"
+#include "Db/Tbl/RKMMountPathAnswers"
+#include "Db/Tbl/RKMSIDBPathAnswers"
+#include "Db/Tbl/RKMClientAnswers"
+#include "Db/Tbl/RKMLibraryAnswers"
+#include "Db/Tbl/RKMMergeDumpFiles"
+#include "Db/Tbl/RKMCaptureEntities"
+#include "Db/Tbl/RKMDisabledEntities"
+#include "Db/Tbl/RKMCaptureEntitiesCache"
+#include "Db/Tbl/RKMEntitiesCaptured"
+#include "Db/Tbl/RKMClientNameMapping"
+#include "Db/Tbl/RKMMountPathMapping"
+#include "Db/Tbl/RKMDevicePathMapping"
+#include "Db/Tbl/RKMMergeEntityMap"
+#include "Db/Tbl/RKMMergeEntityMapXML"
+#include "Db/Tbl/MMLSConfig"
+#include "Db/Tbl/MMSharedDriveAllocation"
+#include "Db/Tbl/MMSharedDriveAllocationHistory"
+#include "Db/Tbl/GRC_History"
+#include "Db/Tbl/MMGRCSharedMA"
+#include "Db/Tbl/GRC_RanVikProp"
+#include "Db/Tbl/GRC_SubclientTrackingInfo"
+#include "Db/Tbl/GRC_SubclientTrackingStats"
+#include "Db/Tbl/APP_InvalidGUID"
+#include "Db/Tbl/edcJobIdMap"
+#include "Db/Tbl/edcClientNameMap"
+#include "Db/Tbl/edcServerTypeInfo"
+#include "Db/Tbl/VobEDCCounters"
+#include "Db/Tbl/DAForeignJobsToBeMarkedAged"
+#include "Db/Tbl/TapeImportMappings"
 #include "Db/Tbl/sqlVersion"
 #include "Db/Tbl/sqlServer"
 #include "Db/Tbl/sqlDatabase"
@@ -83,51 +157,84 @@
 #include "Db/Tbl/VobCommands"
 #include "Db/Tbl/VobCommandOSMapping"
 #include "Db/Tbl/ZelRegistryKeys"
-#include "Db/Tbl/DCReference"
-#include "Db/Tbl/DCVendor"
-#include "Db/Tbl/DCRecutNumber"
-#include "Db/Tbl/DCDownloadType"
-#include "Db/Tbl/DCProductVersion"
-#include "Db/Tbl/DCPlatform"
-#include "Db/Tbl/DCCategory"
-#include "Db/Tbl/DCSubCategory"
-#include "Db/Tbl/DCProduct"
-#include "Db/Tbl/DCPackageRepository"
-#include "Db/Tbl/DCPackage"
-#include "Db/Tbl/DCPackagePlatform"
-#include "Db/Tbl/DCPackageVisibility"
-#include "Db/Tbl/DCEntityProperty"
-#include "Db/Tbl/DCStoreItemCache"
-#include "Db/Tbl/Store_App"
-#include "Db/Tbl/Store_Component"
-#include "Db/Tbl/Store_AppComponentAssoc"
-#include "Db/Tbl/MDM_Policy"
-#include "Db/Tbl/MDM_PolicyProp"
-#include "Db/Tbl/MDM_ActionHistory"
-#include "Db/Tbl/MDM_DeviceRegistrationInfo"
-#include "Db/Tbl/MDM_Device"
-#include "Db/Tbl/MDM_DeviceProp"
-#include "Db/Tbl/MDM_InstalledApp"
-#include "Db/Tbl/MDM_InstalledAppProp"
-#include "Db/Tbl/App_SyncCloudFolder"
-#include "Db/Tbl/App_ShareUserSubscriptionMap"
-#include "Db/Tbl/App_SyncCloudConfig"
-#include "Db/Tbl/App_SyncCloudStats"
-#include "Db/Tbl/App_SharingUserInfo"
-#include "Db/Tbl/ProfileCustomerInfo"
-#include "Db/Tbl/ProfileCustomerContact"
-#include "Db/Tbl/ProfileCustomerProp"
-#include "Db/Tbl/ProfileCustomerTouch"
-#include "Db/Tbl/ProfileCustomerTouchProp"
-#include "Db/Tbl/ProfileTaskInfo"
-#include "Db/Tbl/ProfileTaskAssociation"
-#include "Db/Tbl/ProfileTaskProp"
-#include "Db/Tbl/ProfileFolderPath"
-#include "Db/Tbl/ProfileContractDates"
-#include "Db/Tbl/ProfileStatusNote"
-#include "Db/Tbl/ProfileMailingInfo"
 
 namespace ZelDBRevision {
+int APP_Reports() { return ZelDBCheckRevision<::APP_Reports>(); }
+int APP_ReportsHistory() { return ZelDBCheckRevision<::APP_ReportsHistory>(); }
+int APP_ReportViews() { return ZelDBCheckRevision<::APP_ReportViews>(); }
+int APP_Translations() { return ZelDBCheckRevision<::APP_Translations>(); }
+int APP_ReportPreferences() { return ZelDBCheckRevision<::APP_ReportPreferences>(); }
+int APP_ReportTags() { return ZelDBCheckRevision<::APP_ReportTags>(); }
+int APP_ReportActivity() { return ZelDBCheckRevision<::APP_ReportActivity>(); }
+int APP_DataSet() { return ZelDBCheckRevision<::APP_DataSet>(); }
+int APP_DataSetHistory() { return ZelDBCheckRevision<::APP_DataSetHistory>(); }
+int APP_DataStatements() { return ZelDBCheckRevision<::APP_DataStatements>(); }
+int APP_DataSetCollections() { return ZelDBCheckRevision<::APP_DataSetCollections>(); }
+int APP_DataSource() { return ZelDBCheckRevision<::APP_DataSource>(); }
+int ZelConnections() { return ZelDBCheckRevision<::ZelConnections>(); }
+int CustomReports() { return ZelDBCheckRevision<::CustomReports>(); }
+int CustomReports_DashBoard() { return ZelDBCheckRevision<::CustomReports_DashBoard>(); }
+int CustomReports_Widgets() { return ZelDBCheckRevision<::CustomReports_Widgets>(); }
+int ZelReportSearch() { return ZelDBCheckRevision<::ZelReportSearch>(); }
+int CustomAlarmProps() { return ZelDBCheckRevision<::CustomAlarmProps>(); }
+int CustomAlarmTemplates() { return ZelDBCheckRevision<::CustomAlarmTemplates>(); }
+int RptActivityStat() { return ZelDBCheckRevision<::RptActivityStat>(); }
+int RptClientGroupQuotaUsage() { return ZelDBCheckRevision<::RptClientGroupQuotaUsage>(); }
+int RptSLA() { return ZelDBCheckRevision<::RptSLA>(); }
+int RptSLAHistory() { return ZelDBCheckRevision<::RptSLAHistory>(); }
+int RptSurveyLog() { return ZelDBCheckRevision<::RptSurveyLog>(); }
+int RptTileCategories() { return ZelDBCheckRevision<::RptTileCategories>(); }
+int RptTiles() { return ZelDBCheckRevision<::RptTiles>(); }
+int CloudMonitoringService() { return ZelDBCheckRevision<::CloudMonitoringService>(); }
+int APP_Template() { return ZelDBCheckRevision<::APP_Template>(); }
+int APP_TemplateColumn() { return ZelDBCheckRevision<::APP_TemplateColumn>(); }
+int APP_MonitoringPolicy() { return ZelDBCheckRevision<::APP_MonitoringPolicy>(); }
+int APP_MonitoringPolicyProp() { return ZelDBCheckRevision<::APP_MonitoringPolicyProp>(); }
+int App_SharedEntityInfo() { return ZelDBCheckRevision<::App_SharedEntityInfo>(); }
+int APP_MonitorTemplateAssoc() { return ZelDBCheckRevision<::APP_MonitorTemplateAssoc>(); }
+int APP_Criteria() { return ZelDBCheckRevision<::APP_Criteria>(); }
+int APP_MonitorAssocEntity() { return ZelDBCheckRevision<::APP_MonitorAssocEntity>(); }
+int APP_MonitorAlertAssoc() { return ZelDBCheckRevision<::APP_MonitorAlertAssoc>(); }
+int APP_LMCoreInfo() { return ZelDBCheckRevision<::APP_LMCoreInfo>(); }
+int APP_LMCoreReqInfo() { return ZelDBCheckRevision<::APP_LMCoreReqInfo>(); }
+int LMCurrentStatus() { return ZelDBCheckRevision<::LMCurrentStatus>(); }
+int LMUploadInfo() { return ZelDBCheckRevision<::LMUploadInfo>(); }
+int LMUserSearch() { return ZelDBCheckRevision<::LMUserSearch>(); }
+int LMDashBoard() { return ZelDBCheckRevision<::LMDashBoard>(); }
+int LMDashSearchAssoc() { return ZelDBCheckRevision<::LMDashSearchAssoc>(); }
+int APP_LMAlertInfo() { return ZelDBCheckRevision<::APP_LMAlertInfo>(); }
+int RKMMediaTypeAnswers() { return ZelDBCheckRevision<::RKMMediaTypeAnswers>(); }
+int RKMMountPathAnswers() { return ZelDBCheckRevision<::RKMMountPathAnswers>(); }
+int RKMSIDBPathAnswers() { return ZelDBCheckRevision<::RKMSIDBPathAnswers>(); }
+int RKMClientAnswers() { return ZelDBCheckRevision<::RKMClientAnswers>(); }
+int RKMLibraryAnswers() { return ZelDBCheckRevision<::RKMLibraryAnswers>(); }
+int RKMMergeDumpFiles() { return ZelDBCheckRevision<::RKMMergeDumpFiles>(); }
+int RKMCaptureEntities() { return ZelDBCheckRevision<::RKMCaptureEntities>(); }
+int RKMDisabledEntities() { return ZelDBCheckRevision<::RKMDisabledEntities>(); }
+int RKMCaptureEntitiesCache() { return ZelDBCheckRevision<::RKMCaptureEntitiesCache>(); }
+int RKMEntitiesCaptured() { return ZelDBCheckRevision<::RKMEntitiesCaptured>(); }
+int RKMClientNameMapping() { return ZelDBCheckRevision<::RKMClientNameMapping>(); }
+int RKMMountPathMapping() { return ZelDBCheckRevision<::RKMMountPathMapping>(); }
+int RKMDevicePathMapping() { return ZelDBCheckRevision<::RKMDevicePathMapping>(); }
+int RKMMergeEntityMap() { return ZelDBCheckRevision<::RKMMergeEntityMap>(); }
+int RKMMergeEntityMapXML() { return ZelDBCheckRevision<::RKMMergeEntityMapXML>(); }
+int MMLSConfig() { return ZelDBCheckRevision<::MMLSConfig>(); }
+int MMSharedDriveAllocation() { return ZelDBCheckRevision<::MMSharedDriveAllocation>(); }
+int MMSharedDriveAllocationHistory() {
+  return ZelDBCheckRevision<::MMSharedDriveAllocationHistory>();
+}
+int GRC_History() { return ZelDBCheckRevision<::GRC_History>(); }
+int MMGRCSharedMA() { return ZelDBCheckRevision<::MMGRCSharedMA>(); }
+int GRC_RanVikProp() { return ZelDBCheckRevision<::GRC_RanVikProp>(); }
+int GRC_SubclientTrackingInfo() { return ZelDBCheckRevision<::GRC_SubclientTrackingInfo>(); }
+int GRC_SubclientTrackingStats() { return ZelDBCheckRevision<::GRC_SubclientTrackingStats>(); }
+int APP_InvalidGUID() { return ZelDBCheckRevision<::APP_InvalidGUID>(); }
+int EdcJobIdMap() { return ZelDBCheckRevision<::EdcJobIdMap>(); }
+int EdcClientNameMap() { return ZelDBCheckRevision<::EdcClientNameMap>(); }
+int EdcServerTypeInfo() { return ZelDBCheckRevision<::EdcServerTypeInfo>(); }
+int VobEDCCounters() { return ZelDBCheckRevision<::VobEDCCounters>(); }
+int DAForeignJobsToBeMarkedAged() { return ZelDBCheckRevision<::DAForeignJobsToBeMarkedAged>(); }
+int TapeImportMappings() { return ZelDBCheckRevision<::TapeImportMappings>(); }
 int SqlVersion() { return ZelDBCheckRevision<::SqlVersion>(); }
 int SqlServer() { return ZelDBCheckRevision<::SqlServer>(); }
 int SqlDatabase() { return ZelDBCheckRevision<::SqlDatabase>(); }
@@ -209,47 +316,4 @@ int SimXMLRequest() { return ZelDBCheckRevision<::SimXMLRequest>(); }
 int VobCommands() { return ZelDBCheckRevision<::VobCommands>(); }
 int VobCommandOSMapping() { return ZelDBCheckRevision<::VobCommandOSMapping>(); }
 int ZelRegistryKeys() { return ZelDBCheckRevision<::ZelRegistryKeys>(); }
-int DCReference() { return ZelDBCheckRevision<::DCReference>(); }
-int DCVendor() { return ZelDBCheckRevision<::DCVendor>(); }
-int DCRecutNumber() { return ZelDBCheckRevision<::DCRecutNumber>(); }
-int DCDownloadType() { return ZelDBCheckRevision<::DCDownloadType>(); }
-int DCProductVersion() { return ZelDBCheckRevision<::DCProductVersion>(); }
-int DCPlatform() { return ZelDBCheckRevision<::DCPlatform>(); }
-int DCCategory() { return ZelDBCheckRevision<::DCCategory>(); }
-int DCSubCategory() { return ZelDBCheckRevision<::DCSubCategory>(); }
-int DCProduct() { return ZelDBCheckRevision<::DCProduct>(); }
-int DCPackageRepository() { return ZelDBCheckRevision<::DCPackageRepository>(); }
-int DCPackage() { return ZelDBCheckRevision<::DCPackage>(); }
-int DCPackagePlatform() { return ZelDBCheckRevision<::DCPackagePlatform>(); }
-int DCPackageVisibility() { return ZelDBCheckRevision<::DCPackageVisibility>(); }
-int DCEntityProperty() { return ZelDBCheckRevision<::DCEntityProperty>(); }
-int DCStoreItemCache() { return ZelDBCheckRevision<::DCStoreItemCache>(); }
-int Store_App() { return ZelDBCheckRevision<::Store_App>(); }
-int Store_Component() { return ZelDBCheckRevision<::Store_Component>(); }
-int Store_AppComponentAssoc() { return ZelDBCheckRevision<::Store_AppComponentAssoc>(); }
-int MDM_Policy() { return ZelDBCheckRevision<::MDM_Policy>(); }
-int MDM_PolicyProp() { return ZelDBCheckRevision<::MDM_PolicyProp>(); }
-int MDM_ActionHistory() { return ZelDBCheckRevision<::MDM_ActionHistory>(); }
-int MDM_DeviceRegistrationInfo() { return ZelDBCheckRevision<::MDM_DeviceRegistrationInfo>(); }
-int MDM_Device() { return ZelDBCheckRevision<::MDM_Device>(); }
-int MDM_DeviceProp() { return ZelDBCheckRevision<::MDM_DeviceProp>(); }
-int MDM_InstalledApp() { return ZelDBCheckRevision<::MDM_InstalledApp>(); }
-int MDM_InstalledAppProp() { return ZelDBCheckRevision<::MDM_InstalledAppProp>(); }
-int App_SyncCloudFolder() { return ZelDBCheckRevision<::App_SyncCloudFolder>(); }
-int App_ShareUserSubscriptionMap() { return ZelDBCheckRevision<::App_ShareUserSubscriptionMap>(); }
-int App_SyncCloudConfig() { return ZelDBCheckRevision<::App_SyncCloudConfig>(); }
-int App_SyncCloudStats() { return ZelDBCheckRevision<::App_SyncCloudStats>(); }
-int App_SharingUserInfo() { return ZelDBCheckRevision<::App_SharingUserInfo>(); }
-int ProfileCustomerInfo() { return ZelDBCheckRevision<::ProfileCustomerInfo>(); }
-int ProfileCustomerContact() { return ZelDBCheckRevision<::ProfileCustomerContact>(); }
-int ProfileCustomerProp() { return ZelDBCheckRevision<::ProfileCustomerProp>(); }
-int ProfileCustomerTouch() { return ZelDBCheckRevision<::ProfileCustomerTouch>(); }
-int ProfileCustomerTouchProp() { return ZelDBCheckRevision<::ProfileCustomerTouchProp>(); }
-int ProfileTaskInfo() { return ZelDBCheckRevision<::ProfileTaskInfo>(); }
-int ProfileTaskAssociation() { return ZelDBCheckRevision<::ProfileTaskAssociation>(); }
-int ProfileTaskProp() { return ZelDBCheckRevision<::ProfileTaskProp>(); }
-int ProfileFolderPath() { return ZelDBCheckRevision<::ProfileFolderPath>(); }
-int ProfileContractDates() { return ZelDBCheckRevision<::ProfileContractDates>(); }
-int ProfileStatusNote() { return ZelDBCheckRevision<::ProfileStatusNote>(); }
-int ProfileMailingInfo() { return ZelDBCheckRevision<::ProfileMailingInfo>(); }
 }  // namespace ZelDBRevision

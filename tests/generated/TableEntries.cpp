@@ -6,6 +6,7 @@
 #include "support/TableEntry.h"
 
 namespace ZelDBRevision {
+int CT_EnableHXDbChangeTracking();
 int VobDRFull();
 int VobDRDiff();
 int VobCounter();
@@ -49,9 +50,12 @@ int APP_DCvolInfo();
 int APP_IDAProp();
 int APP_ClientGroup();
 int APP_ClientGroupAssoc();
+int APP_DBQueryData();
+int APP_DBQueryParamData();
 int APP_ZIPWorkFlowName();
 int APP_ZIPWorkFlow();
 int APP_OracleRacInstance();
+int APP_JobCtrlFilter();
 int APP_ExtendedProperties();
 int APP_iDATypePropLookup();
 int APP_IDATypeHandlingInfo();
@@ -73,6 +77,7 @@ int APP_NetworkThrottleOptions();
 int APP_EntityTokens();
 int APP_RegistryStaticInfo();
 int App_Client_SkipInstall();
+int AppMapXmlMsgToSP();
 int App_Sites();
 int APP_Template();
 int APP_TemplateColumn();
@@ -89,24 +94,40 @@ int APP_CredProps();
 int APP_CredPropsAppAssoc();
 int APP_Snmp();
 int APP_JobErrorDecisionRule();
+int APP_Folders();
+int App_FolderEntities();
+int APP_EntityDetails();
+int APP_EntityExtendedProp();
+int APP_QuickRunTools();
+int APP_QuickRunToolAssoc();
 int App_FileTypeAndExtensions();
 int APP_RefCopyRefTime();
 int APP_AdvanceKeyInfo();
 int App_FWTrivialConfig();
 int APP_AdvanceSettings();
+int APP_WorkQueueRequest();
 int APP_FirewallTPPM();
 int App_ClientCerts();
 int App_CACerts();
 int APP_RegisterClient();
 int APP_RanVikInfo();
+int APP_MessageCacheRequests();
 int APP_AdvanceSettingsEx();
+int App_ShortUrl();
 int App_KorlinDriveAssociation();
 int App_ModelClientGroupAssociation();
 int APP_BLAuthorizationCode();
+int App_Entity();
+int APP_RKSXMLMapping();
+int APP_RKSApplicationDelAudit();
+int APP_RKSTriggerRows();
+int APP_RKSUpdateXMLRows();
+int APP_RKSWorkQueueAudit();
 int App_CustomProperty();
 int App_CustomPropertyGroup();
 int App_CustomPropertyGroupAssoc();
 int App_SharedEntityInfo();
+int App_EntityParentAssociation();
 int APP_FirewallTopology();
 int APP_FirewallTopologyAssoc();
 int App_FirewallSecurity();
@@ -127,7 +148,11 @@ int App_RMRecord();
 int App_RMFolder();
 int App_RMRecordProperty();
 int APP_LMCoreInfo();
+int APP_XMLRequestInfo();
 int APP_CassandraNodeProps();
+int APP_TriggerRows();
+int APP_CLTTriggerRows();
+int APP_SkipTriggerOnProperty();
 int APP_LiveBrowseRecoveryPoints();
 int APP_MaskingPolicy();
 int App_Policy();
@@ -150,6 +175,9 @@ int App_HTTPProxySettings();
 int CMDefinition();
 int CMCustodian();
 int CMDefinitionHistory();
+int CT_CacheAssociations();
+int CT_CachePropertyAssociations();
+int CT_ClientProperties();
 int UMDSProviders();
 int UMDSProviderProp();
 int UMUsers();
@@ -307,6 +335,9 @@ int VTIronMountainCustomerId();
 int MMDRUInfo();
 int MMDiskArrayVendorInfo();
 int IdxSIDBStore();
+int MMAdminJob();
+int MMLibVolReconTask();
+int MMLibVolReconTaskResult();
 int RKMMediaTypeAnswers();
 int RKMMountPathAnswers();
 int RKMSIDBPathAnswers();
@@ -318,6 +349,11 @@ int RKMMountPathMapping();
 int RKMDevicePathMapping();
 int RKMDisabledEntities();
 int GRC_History();
+int MMVolReconSIPrimary();
+int MMVolReconChunkList();
+int MMVolReconSISecondary();
+int MMVolReconTask();
+int MMTempDeletedAF();
 int IdxSIDBSubStore();
 int IdxSIDBSubStoreStateHistory();
 int IdxSIDBRecoveryHistory();
@@ -329,25 +365,46 @@ int MMSharedDriveAllocationHistory();
 int MMGRCSharedMA();
 int MMDiskPerfHistory();
 int IdxSIDBUsageHistory();
+int MMDataTransferRequest();
+int MMDataTransferStreams();
+int MMDataTransferStreamToFiles();
+int MMSIDBSubStoreToTransferStream();
 int MMDiskPerformanceTest();
 int MMSubstoreToDiskPerf();
 int RKMCaptureEntitiesCache();
 int DAForeignJobsToBeMarkedAged();
 int RKMLibraryAnswers();
+int MMTempDeletedAFPruningLogs();
 int DlpGroupProp();
 int TapeImportMappings();
 int IdxSIDBResyncHistory();
+int MMCounterIncrHistory();
+int MMTmpPruneAFileRKIdCopyIdSIDBKeys();
 int RKMMergeEntityMapXML();
 int DlpClientPass();
 int MMNDMPVendorList();
+int MMMountPathMove();
+int MMMountPathMoveBatches();
+int MMMPMovePhaseToVolume();
 int MMTmpCIAFilesToPruneFromCIAgedTbl();
 int MMDiskHWInfo();
 int MMTapetoTapeCopyInfo();
+int MMVMPowerMgmtReq();
+int MMStoragePoolClientGroupAssociation();
+int MMHybridCloudMapping();
+int MMCloudVolCacheMountPath();
+int MMEntityAction();
 int MMMountPathOnlineStatus();
 int MMMountPathToDDBMediaAgent();
+int MMDataToPruneForDDB();
 int MMRPStoreConfig();
 int BlrPair();
+int MMDeletedArchFileTracking();
+int MMPowerMgmtHost();
+int MMPowerMgmtJobToVMMap();
 int MMRPStoreProp();
+int MMTaskType();
+int MMTask();
 int SMSnapShotEngine();
 int SMReplicationProtocolTypes();
 int SMSnapShotToProxy();
@@ -1055,6 +1112,7 @@ int BlrPairStats();
 const std::vector<TableEntry>& tableEntries() {
   // clang-format off
   static const std::vector<TableEntry> entries = {
+      {"CT_EnableHXDbChangeTracking", &ZelDBRevision::CT_EnableHXDbChangeTracking},
       {"VobDRFull", &ZelDBRevision::VobDRFull},
       {"VobDRDiff", &ZelDBRevision::VobDRDiff},
       {"VobCounter", &ZelDBRevision::VobCounter},
@@ -1098,9 +1156,12 @@ const std::vector<TableEntry>& tableEntries() {
       {"APP_IDAProp", &ZelDBRevision::APP_IDAProp},
       {"APP_ClientGroup", &ZelDBRevision::APP_ClientGroup},
       {"APP_ClientGroupAssoc", &ZelDBRevision::APP_ClientGroupAssoc},
+      {"APP_DBQueryData", &ZelDBRevision::APP_DBQueryData},
+      {"APP_DBQueryParamData", &ZelDBRevision::APP_DBQueryParamData},
       {"APP_ZIPWorkFlowName", &ZelDBRevision::APP_ZIPWorkFlowName},
       {"APP_ZIPWorkFlow", &ZelDBRevision::APP_ZIPWorkFlow},
       {"APP_OracleRacInstance", &ZelDBRevision::APP_OracleRacInstance},
+      {"APP_JobCtrlFilter", &ZelDBRevision::APP_JobCtrlFilter},
       {"APP_ExtendedProperties", &ZelDBRevision::APP_ExtendedProperties},
       {"APP_iDATypePropLookup", &ZelDBRevision::APP_iDATypePropLookup},
       {"APP_IDATypeHandlingInfo", &ZelDBRevision::APP_IDATypeHandlingInfo},
@@ -1122,6 +1183,7 @@ const std::vector<TableEntry>& tableEntries() {
       {"APP_EntityTokens", &ZelDBRevision::APP_EntityTokens},
       {"APP_RegistryStaticInfo", &ZelDBRevision::APP_RegistryStaticInfo},
       {"App_Client_SkipInstall", &ZelDBRevision::App_Client_SkipInstall},
+      {"AppMapXmlMsgToSP", &ZelDBRevision::AppMapXmlMsgToSP},
       {"App_Sites", &ZelDBRevision::App_Sites},
       {"APP_Template", &ZelDBRevision::APP_Template},
       {"APP_TemplateColumn", &ZelDBRevision::APP_TemplateColumn},
@@ -1138,24 +1200,40 @@ const std::vector<TableEntry>& tableEntries() {
       {"APP_CredPropsAppAssoc", &ZelDBRevision::APP_CredPropsAppAssoc},
       {"APP_Snmp", &ZelDBRevision::APP_Snmp},
       {"APP_JobErrorDecisionRule", &ZelDBRevision::APP_JobErrorDecisionRule},
+      {"APP_Folders", &ZelDBRevision::APP_Folders},
+      {"App_FolderEntities", &ZelDBRevision::App_FolderEntities},
+      {"APP_EntityDetails", &ZelDBRevision::APP_EntityDetails},
+      {"APP_EntityExtendedProp", &ZelDBRevision::APP_EntityExtendedProp},
+      {"APP_QuickRunTools", &ZelDBRevision::APP_QuickRunTools},
+      {"APP_QuickRunToolAssoc", &ZelDBRevision::APP_QuickRunToolAssoc},
       {"App_FileTypeAndExtensions", &ZelDBRevision::App_FileTypeAndExtensions},
       {"APP_RefCopyRefTime", &ZelDBRevision::APP_RefCopyRefTime},
       {"APP_AdvanceKeyInfo", &ZelDBRevision::APP_AdvanceKeyInfo},
       {"App_FWTrivialConfig", &ZelDBRevision::App_FWTrivialConfig},
       {"APP_AdvanceSettings", &ZelDBRevision::APP_AdvanceSettings},
+      {"APP_WorkQueueRequest", &ZelDBRevision::APP_WorkQueueRequest},
       {"APP_FirewallTPPM", &ZelDBRevision::APP_FirewallTPPM},
       {"App_ClientCerts", &ZelDBRevision::App_ClientCerts},
       {"App_CACerts", &ZelDBRevision::App_CACerts},
       {"APP_RegisterClient", &ZelDBRevision::APP_RegisterClient},
       {"APP_RanVikInfo", &ZelDBRevision::APP_RanVikInfo},
+      {"APP_MessageCacheRequests", &ZelDBRevision::APP_MessageCacheRequests},
       {"APP_AdvanceSettingsEx", &ZelDBRevision::APP_AdvanceSettingsEx},
+      {"App_ShortUrl", &ZelDBRevision::App_ShortUrl},
       {"App_KorlinDriveAssociation", &ZelDBRevision::App_KorlinDriveAssociation},
       {"App_ModelClientGroupAssociation", &ZelDBRevision::App_ModelClientGroupAssociation},
       {"APP_BLAuthorizationCode", &ZelDBRevision::APP_BLAuthorizationCode},
+      {"App_Entity", &ZelDBRevision::App_Entity},
+      {"APP_RKSXMLMapping", &ZelDBRevision::APP_RKSXMLMapping},
+      {"APP_RKSApplicationDelAudit", &ZelDBRevision::APP_RKSApplicationDelAudit},
+      {"APP_RKSTriggerRows", &ZelDBRevision::APP_RKSTriggerRows},
+      {"APP_RKSUpdateXMLRows", &ZelDBRevision::APP_RKSUpdateXMLRows},
+      {"APP_RKSWorkQueueAudit", &ZelDBRevision::APP_RKSWorkQueueAudit},
       {"App_CustomProperty", &ZelDBRevision::App_CustomProperty},
       {"App_CustomPropertyGroup", &ZelDBRevision::App_CustomPropertyGroup},
       {"App_CustomPropertyGroupAssoc", &ZelDBRevision::App_CustomPropertyGroupAssoc},
       {"App_SharedEntityInfo", &ZelDBRevision::App_SharedEntityInfo},
+      {"App_EntityParentAssociation", &ZelDBRevision::App_EntityParentAssociation},
       {"APP_FirewallTopology", &ZelDBRevision::APP_FirewallTopology},
       {"APP_FirewallTopologyAssoc", &ZelDBRevision::APP_FirewallTopologyAssoc},
       {"App_FirewallSecurity", &ZelDBRevision::App_FirewallSecurity},
@@ -1176,7 +1254,11 @@ const std::vector<TableEntry>& tableEntries() {
       {"App_RMFolder", &ZelDBRevision::App_RMFolder},
       {"App_RMRecordProperty", &ZelDBRevision::App_RMRecordProperty},
       {"APP_LMCoreInfo", &ZelDBRevision::APP_LMCoreInfo},
+      {"APP_XMLRequestInfo", &ZelDBRevision::APP_XMLRequestInfo},
       {"APP_CassandraNodeProps", &ZelDBRevision::APP_CassandraNodeProps},
+      {"APP_TriggerRows", &ZelDBRevision::APP_TriggerRows},
+      {"APP_CLTTriggerRows", &ZelDBRevision::APP_CLTTriggerRows},
+      {"APP_SkipTriggerOnProperty", &ZelDBRevision::APP_SkipTriggerOnProperty},
       {"APP_LiveBrowseRecoveryPoints", &ZelDBRevision::APP_LiveBrowseRecoveryPoints},
       {"APP_MaskingPolicy", &ZelDBRevision::APP_MaskingPolicy},
       {"App_Policy", &ZelDBRevision::App_Policy},
@@ -1199,6 +1281,9 @@ const std::vector<TableEntry>& tableEntries() {
       {"CMDefinition", &ZelDBRevision::CMDefinition},
       {"CMCustodian", &ZelDBRevision::CMCustodian},
       {"CMDefinitionHistory", &ZelDBRevision::CMDefinitionHistory},
+      {"CT_CacheAssociations", &ZelDBRevision::CT_CacheAssociations},
+      {"CT_CachePropertyAssociations", &ZelDBRevision::CT_CachePropertyAssociations},
+      {"CT_ClientProperties", &ZelDBRevision::CT_ClientProperties},
       {"UMDSProviders", &ZelDBRevision::UMDSProviders},
       {"UMDSProviderProp", &ZelDBRevision::UMDSProviderProp},
       {"UMUsers", &ZelDBRevision::UMUsers},
@@ -1356,6 +1441,9 @@ const std::vector<TableEntry>& tableEntries() {
       {"MMDRUInfo", &ZelDBRevision::MMDRUInfo},
       {"MMDiskArrayVendorInfo", &ZelDBRevision::MMDiskArrayVendorInfo},
       {"IdxSIDBStore", &ZelDBRevision::IdxSIDBStore},
+      {"MMAdminJob", &ZelDBRevision::MMAdminJob},
+      {"MMLibVolReconTask", &ZelDBRevision::MMLibVolReconTask},
+      {"MMLibVolReconTaskResult", &ZelDBRevision::MMLibVolReconTaskResult},
       {"RKMMediaTypeAnswers", &ZelDBRevision::RKMMediaTypeAnswers},
       {"RKMMountPathAnswers", &ZelDBRevision::RKMMountPathAnswers},
       {"RKMSIDBPathAnswers", &ZelDBRevision::RKMSIDBPathAnswers},
@@ -1367,6 +1455,11 @@ const std::vector<TableEntry>& tableEntries() {
       {"RKMDevicePathMapping", &ZelDBRevision::RKMDevicePathMapping},
       {"RKMDisabledEntities", &ZelDBRevision::RKMDisabledEntities},
       {"GRC_History", &ZelDBRevision::GRC_History},
+      {"MMVolReconSIPrimary", &ZelDBRevision::MMVolReconSIPrimary},
+      {"MMVolReconChunkList", &ZelDBRevision::MMVolReconChunkList},
+      {"MMVolReconSISecondary", &ZelDBRevision::MMVolReconSISecondary},
+      {"MMVolReconTask", &ZelDBRevision::MMVolReconTask},
+      {"MMTempDeletedAF", &ZelDBRevision::MMTempDeletedAF},
       {"IdxSIDBSubStore", &ZelDBRevision::IdxSIDBSubStore},
       {"IdxSIDBSubStoreStateHistory", &ZelDBRevision::IdxSIDBSubStoreStateHistory},
       {"IdxSIDBRecoveryHistory", &ZelDBRevision::IdxSIDBRecoveryHistory},
@@ -1378,25 +1471,46 @@ const std::vector<TableEntry>& tableEntries() {
       {"MMGRCSharedMA", &ZelDBRevision::MMGRCSharedMA},
       {"MMDiskPerfHistory", &ZelDBRevision::MMDiskPerfHistory},
       {"IdxSIDBUsageHistory", &ZelDBRevision::IdxSIDBUsageHistory},
+      {"MMDataTransferRequest", &ZelDBRevision::MMDataTransferRequest},
+      {"MMDataTransferStreams", &ZelDBRevision::MMDataTransferStreams},
+      {"MMDataTransferStreamToFiles", &ZelDBRevision::MMDataTransferStreamToFiles},
+      {"MMSIDBSubStoreToTransferStream", &ZelDBRevision::MMSIDBSubStoreToTransferStream},
       {"MMDiskPerformanceTest", &ZelDBRevision::MMDiskPerformanceTest},
       {"MMSubstoreToDiskPerf", &ZelDBRevision::MMSubstoreToDiskPerf},
       {"RKMCaptureEntitiesCache", &ZelDBRevision::RKMCaptureEntitiesCache},
       {"DAForeignJobsToBeMarkedAged", &ZelDBRevision::DAForeignJobsToBeMarkedAged},
       {"RKMLibraryAnswers", &ZelDBRevision::RKMLibraryAnswers},
+      {"MMTempDeletedAFPruningLogs", &ZelDBRevision::MMTempDeletedAFPruningLogs},
       {"DlpGroupProp", &ZelDBRevision::DlpGroupProp},
       {"TapeImportMappings", &ZelDBRevision::TapeImportMappings},
       {"IdxSIDBResyncHistory", &ZelDBRevision::IdxSIDBResyncHistory},
+      {"MMCounterIncrHistory", &ZelDBRevision::MMCounterIncrHistory},
+      {"MMTmpPruneAFileRKIdCopyIdSIDBKeys", &ZelDBRevision::MMTmpPruneAFileRKIdCopyIdSIDBKeys},
       {"RKMMergeEntityMapXML", &ZelDBRevision::RKMMergeEntityMapXML},
       {"DlpClientPass", &ZelDBRevision::DlpClientPass},
       {"MMNDMPVendorList", &ZelDBRevision::MMNDMPVendorList},
+      {"MMMountPathMove", &ZelDBRevision::MMMountPathMove},
+      {"MMMountPathMoveBatches", &ZelDBRevision::MMMountPathMoveBatches},
+      {"MMMPMovePhaseToVolume", &ZelDBRevision::MMMPMovePhaseToVolume},
       {"MMTmpCIAFilesToPruneFromCIAgedTbl", &ZelDBRevision::MMTmpCIAFilesToPruneFromCIAgedTbl},
       {"MMDiskHWInfo", &ZelDBRevision::MMDiskHWInfo},
       {"MMTapetoTapeCopyInfo", &ZelDBRevision::MMTapetoTapeCopyInfo},
+      {"MMVMPowerMgmtReq", &ZelDBRevision::MMVMPowerMgmtReq},
+      {"MMStoragePoolClientGroupAssociation", &ZelDBRevision::MMStoragePoolClientGroupAssociation},
+      {"MMHybridCloudMapping", &ZelDBRevision::MMHybridCloudMapping},
+      {"MMCloudVolCacheMountPath", &ZelDBRevision::MMCloudVolCacheMountPath},
+      {"MMEntityAction", &ZelDBRevision::MMEntityAction},
       {"MMMountPathOnlineStatus", &ZelDBRevision::MMMountPathOnlineStatus},
       {"MMMountPathToDDBMediaAgent", &ZelDBRevision::MMMountPathToDDBMediaAgent},
+      {"MMDataToPruneForDDB", &ZelDBRevision::MMDataToPruneForDDB},
       {"MMRPStoreConfig", &ZelDBRevision::MMRPStoreConfig},
       {"BlrPair", &ZelDBRevision::BlrPair},
+      {"MMDeletedArchFileTracking", &ZelDBRevision::MMDeletedArchFileTracking},
+      {"MMPowerMgmtHost", &ZelDBRevision::MMPowerMgmtHost},
+      {"MMPowerMgmtJobToVMMap", &ZelDBRevision::MMPowerMgmtJobToVMMap},
       {"MMRPStoreProp", &ZelDBRevision::MMRPStoreProp},
+      {"MMTaskType", &ZelDBRevision::MMTaskType},
+      {"MMTask", &ZelDBRevision::MMTask},
       {"SMSnapShotEngine", &ZelDBRevision::SMSnapShotEngine},
       {"SMReplicationProtocolTypes", &ZelDBRevision::SMReplicationProtocolTypes},
       {"SMSnapShotToProxy", &ZelDBRevision::SMSnapShotToProxy},

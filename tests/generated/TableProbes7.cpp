@@ -1,9 +1,73 @@
-// Generated from schema/ (subsystems 34 to 38) by tools/gen_tables.py; do not edit.
+// Generated from schema/ (subsystems 31 to 35) by tools/gen_tables.py; do not edit.
 // Regenerate with: python3 tools/gen_tables.py
 // Compiler-given sizes and offsets of generated tables, for the catalogue test.
 
 #include "support/TableProbe.h"
 
+#include "Db/Tbl/QRJobVolumeHistory"
+#include "Db/Tbl/QRDevice"
+#include "Db/Tbl/QRPhysicalVolume"
+#include "Db/Tbl/QRPhysicalDevice"
+#include "Db/Tbl/QREVHistoryName"
+#include "Db/Tbl/QRSnapEngineInfo"
+#include "Db/Tbl/QRVolSnapParams"
+#include "Db/Tbl/QRMountPoint"
+#include "Db/Tbl/QRScratchPool"
+#include "Db/Tbl/QRPolicy"
+#include "Db/Tbl/QRScratchVolume"
+#include "Db/Tbl/QRVolume"
+#include "Db/Tbl/QRApplicationDirs"
+#include "Db/Tbl/QRFile"
+#include "Db/Tbl/QRUserApplicationDef"
+#include "Db/Tbl/QRSubclientQRVolumes"
+#include "Db/Tbl/QRFLRApplication"
+#include "Db/Tbl/QRFLRConsistencyPoint"
+#include "Db/Tbl/QRFLRSnapshot"
+#include "Db/Tbl/QRFLRSnapPair"
+#include "Db/Tbl/QRFLRSnapMountPoint"
+#include "Db/Tbl/QRFLRSnapNetworkShare"
+#include "Db/Tbl/MMRPStoreConfig"
+#include "Db/Tbl/BlrPair"
+#include "Db/Tbl/MMRPStoreProp"
+#include "Db/Tbl/APP_VSAReplication"
+#include "Db/Tbl/APP_VSAReplicationProp"
+#include "Db/Tbl/APP_LiveSyncReplication"
+#include "Db/Tbl/BlrDisk"
+#include "Db/Tbl/BlrPairProperties"
+#include "Db/Tbl/BlrBootVM"
+#include "Db/Tbl/BlrBootDisk"
+#include "Db/Tbl/BlrParentAppMap"
+#include "Db/Tbl/SRFiler"
+#include "Db/Tbl/SRInfo"
+#include "Db/Tbl/SRProperties"
+#include "Db/Tbl/BlrPairStats"
+#include "Db/Tbl/APP_VMProp"
+#include "Db/Tbl/APP_VMBackupSet"
+#include "Db/Tbl/App_VirtualAppJobStats"
+#include "Db/Tbl/App_VirtualApp"
+#include "Db/Tbl/App_VirtualAppProp"
+#include "Db/Tbl/App_VirtualLab"
+#include "Db/Tbl/App_VirtualLabProp"
+#include "Db/Tbl/APP_Container"
+#include "Db/Tbl/APP_ContainerProp"
+#include "Db/Tbl/App_CloudSnapshot"
+#include "Db/Tbl/App_ReplicationGroup"
+#include "Db/Tbl/App_ReplicationGroupProp"
+#include "Db/Tbl/App_ReplicationGroupAssociation"
+#include "Db/Tbl/APP_VMDataCenter"
+#include "Db/Tbl/APP_VMHost"
+#include "Db/Tbl/APP_VM"
+#include "Db/Tbl/APP_VMDataCenterMap"
+#include "Db/Tbl/APP_VMDataStore"
+#include "Db/Tbl/VMHostToDataStores"
+#include "Db/Tbl/App_VmSnapShot"
+#include "Db/Tbl/App_VmAllocationPolicy"
+#include "Db/Tbl/App_VMAllocationPolicyProp"
+#include "Db/Tbl/App_VMKeyPairs"
+#include "Db/Tbl/App_VMSecurityGroups"
+#include "Db/Tbl/App_VMInstanceTypes"
+#include "Db/Tbl/APP_VMToDataStores"
+#include "Db/Tbl/APP_VMVolumes"
 #include "Db/Tbl/archContentIndexingApp"
 #include "Db/Tbl/archContentIndexingRules"
 #include "Db/Tbl/archContentIndexingAF"
@@ -63,86 +127,76 @@
 #include "Db/Tbl/WARegisteredSite"
 #include "Db/Tbl/WAUrls"
 #include "Db/Tbl/WARegisteredSitePermission"
-#include "Db/Tbl/APP_Reports"
-#include "Db/Tbl/APP_ReportsHistory"
-#include "Db/Tbl/APP_ReportViews"
-#include "Db/Tbl/APP_Translations"
-#include "Db/Tbl/APP_ReportPreferences"
-#include "Db/Tbl/APP_ReportTags"
-#include "Db/Tbl/APP_ReportActivity"
-#include "Db/Tbl/APP_DataSet"
-#include "Db/Tbl/APP_DataSetHistory"
-#include "Db/Tbl/APP_DataStatements"
-#include "Db/Tbl/APP_DataSetCollections"
-#include "Db/Tbl/APP_DataSource"
-#include "Db/Tbl/ZelConnections"
-#include "Db/Tbl/CustomReports"
-#include "Db/Tbl/CustomReports_DashBoard"
-#include "Db/Tbl/CustomReports_Widgets"
-#include "Db/Tbl/ZelReportSearch"
-#include "Db/Tbl/CustomAlarmProps"
-#include "Db/Tbl/CustomAlarmTemplates"
-#include "Db/Tbl/RptActivityStat"
-#include "Db/Tbl/RptClientGroupQuotaUsage"
-#include "Db/Tbl/RptSLA"
-#include "Db/Tbl/RptSLAHistory"
-#include "Db/Tbl/RptSurveyLog"
-#include "Db/Tbl/RptTileCategories"
-#include "Db/Tbl/RptTiles"
-#include "Db/Tbl/CloudMonitoringService"
-#include "Db/Tbl/APP_Template"
-#include "Db/Tbl/APP_TemplateColumn"
-#include "Db/Tbl/APP_MonitoringPolicy"
-#include "Db/Tbl/APP_MonitoringPolicyProp"
-#include "Db/Tbl/App_SharedEntityInfo"
-#include "Db/Tbl/APP_MonitorTemplateAssoc"
-#include "Db/Tbl/APP_Criteria"
-#include "Db/Tbl/APP_MonitorAssocEntity"
-#include "Db/Tbl/APP_MonitorAlertAssoc"
-#include "Db/Tbl/APP_LMCoreInfo"
-#include "Db/Tbl/APP_LMCoreReqInfo"
-#include "Db/Tbl/LMCurrentStatus"
-#include "Db/Tbl/LMUploadInfo"
-#include "Db/Tbl/LMUserSearch"
-#include "Db/Tbl/LMDashBoard"
-#include "Db/Tbl/LMDashSearchAssoc"
-#include "Db/Tbl/APP_LMAlertInfo"
-#include "Db/Tbl/RKMMediaTypeAnswers"
-#include "Db/Tbl/RKMMountPathAnswers"
-#include "Db/Tbl/RKMSIDBPathAnswers"
-#include "Db/Tbl/RKMClientAnswers"
-#include "Db/Tbl/RKMLibraryAnswers"
-#include "Db/Tbl/RKMMergeDumpFiles"
-#include "Db/Tbl/RKMCaptureEntities"
-#include "Db/Tbl/RKMDisabledEntities"
-#include "Db/Tbl/RKMCaptureEntitiesCache"
-#include "Db/Tbl/RKMEntitiesCaptured"
-#include "Db/Tbl/RKMClientNameMapping"
-#include "Db/Tbl/RKMMountPathMapping"
-#include "Db/Tbl/RKMDevicePathMapping"
-#include "Db/Tbl/RKMMergeEntityMap"
-#include "Db/Tbl/RKMMergeEntityMapXML"
-#include "Db/Tbl/MMLSConfig"
-#include "Db/Tbl/MMSharedDriveAllocation"
-#include "Db/Tbl/MMSharedDriveAllocationHistory"
-#include "Db/Tbl/GRC_History"
-#include "Db/Tbl/MMGRCSharedMA"
-#include "Db/Tbl/GRC_RanVikProp"
-#include "Db/Tbl/GRC_SubclientTrackingInfo"
-#include "Db/Tbl/GRC_SubclientTrackingStats"
-#include "Db/Tbl/APP_InvalidGUID"
-#include "Db/Tbl/edcJobIdMap"
-#include "Db/Tbl/edcClientNameMap"
-#include "Db/Tbl/edcServerTypeInfo"
-#include "Db/Tbl/VobEDCCounters"
-#include "Db/Tbl/DAForeignJobsToBeMarkedAged"
-#include "Db/Tbl/TapeImportMappings"
 
 // The bindings are not standard-layout; their single base makes offsetof well defined.
 #pragma GCC diagnostic ignored "-Winvalid-offsetof"
 
 // clang-format off
 static const TableProbes probes{{
+    ZELDB_PROBE_BINDING(QRJobVolumeHistory, 235),
+    ZELDB_PROBE_BINDING(QRDevice, 563),
+    ZELDB_PROBE_BINDING(QRPhysicalVolume, 564),
+    ZELDB_PROBE_BINDING(QRPhysicalDevice, 565),
+    ZELDB_PROBE_BINDING(QREVHistoryName, 566),
+    ZELDB_PROBE_BINDING(QRSnapEngineInfo, 567),
+    ZELDB_PROBE_BINDING(QRVolSnapParams, 568),
+    ZELDB_PROBE_BINDING(QRMountPoint, 569),
+    ZELDB_PROBE_BINDING(QRScratchPool, 570),
+    ZELDB_PROBE_BINDING(QRPolicy, 571),
+    ZELDB_PROBE_BINDING(QRScratchVolume, 572),
+    ZELDB_PROBE_BINDING(QRVolume, 573),
+    ZELDB_PROBE_BINDING(QRApplicationDirs, 574),
+    ZELDB_PROBE_BINDING(QRFile, 575),
+    ZELDB_PROBE_BINDING(QRUserApplicationDef, 576),
+    ZELDB_PROBE_BINDING(QRSubclientQRVolumes, 577),
+    ZELDB_PROBE_BINDING(QRFLRApplication, 578),
+    ZELDB_PROBE_BINDING(QRFLRConsistencyPoint, 579),
+    ZELDB_PROBE_BINDING(QRFLRSnapshot, 580),
+    ZELDB_PROBE_BINDING(QRFLRSnapPair, 581),
+    ZELDB_PROBE_BINDING(QRFLRSnapMountPoint, 582),
+    ZELDB_PROBE_BINDING(QRFLRSnapNetworkShare, 583),
+    ZELDB_PROBE_BINDING(MMRPStoreConfig, 391),
+    ZELDB_PROBE_BINDING(BlrPair, 392),
+    ZELDB_PROBE_BINDING(MMRPStoreProp, 396),
+    ZELDB_PROBE_BINDING(APP_VSAReplication, 1047),
+    ZELDB_PROBE_BINDING(APP_VSAReplicationProp, 1048),
+    ZELDB_PROBE_BINDING(APP_LiveSyncReplication, 1049),
+    ZELDB_PROBE_BINDING(BlrDisk, 1050),
+    ZELDB_PROBE_BINDING(BlrPairProperties, 1051),
+    ZELDB_PROBE_BINDING(BlrBootVM, 1052),
+    ZELDB_PROBE_BINDING(BlrBootDisk, 1053),
+    ZELDB_PROBE_BINDING(BlrParentAppMap, 1054),
+    ZELDB_PROBE_BINDING(SRFiler, 1078),
+    ZELDB_PROBE_BINDING(SRInfo, 1079),
+    ZELDB_PROBE_BINDING(SRProperties, 1080),
+    ZELDB_PROBE_BINDING(BlrPairStats, 1100),
+    ZELDB_PROBE_BINDING(APP_VMProp, 237),
+    ZELDB_PROBE_BINDING(APP_VMBackupSet, 238),
+    ZELDB_PROBE_BINDING(App_VirtualAppJobStats, 261),
+    ZELDB_PROBE_BINDING(App_VirtualApp, 523),
+    ZELDB_PROBE_BINDING(App_VirtualAppProp, 524),
+    ZELDB_PROBE_BINDING(App_VirtualLab, 525),
+    ZELDB_PROBE_BINDING(App_VirtualLabProp, 526),
+    ZELDB_PROBE_BINDING(APP_Container, 527),
+    ZELDB_PROBE_BINDING(APP_ContainerProp, 528),
+    ZELDB_PROBE_BINDING(App_CloudSnapshot, 531),
+    ZELDB_PROBE_BINDING(App_ReplicationGroup, 544),
+    ZELDB_PROBE_BINDING(App_ReplicationGroupProp, 545),
+    ZELDB_PROBE_BINDING(App_ReplicationGroupAssociation, 548),
+    ZELDB_PROBE_BINDING(APP_VMDataCenter, 1009),
+    ZELDB_PROBE_BINDING(APP_VMHost, 1010),
+    ZELDB_PROBE_BINDING(APP_VM, 1011),
+    ZELDB_PROBE_BINDING(APP_VMDataCenterMap, 1012),
+    ZELDB_PROBE_BINDING(APP_VMDataStore, 1013),
+    ZELDB_PROBE_BINDING(VMHostToDataStores, 1014),
+    ZELDB_PROBE_BINDING(App_VmSnapShot, 1015),
+    ZELDB_PROBE_BINDING(App_VmAllocationPolicy, 1016),
+    ZELDB_PROBE_BINDING(App_VMAllocationPolicyProp, 1017),
+    ZELDB_PROBE_BINDING(App_VMKeyPairs, 1018),
+    ZELDB_PROBE_BINDING(App_VMSecurityGroups, 1019),
+    ZELDB_PROBE_BINDING(App_VMInstanceTypes, 1020),
+    ZELDB_PROBE_BINDING(APP_VMToDataStores, 1021),
+    ZELDB_PROBE(APP_VMVolumes, 1022, ({offsetof(APP_VMVolumes_t, id), offsetof(APP_VMVolumes_t, volumeId), offsetof(APP_VMVolumes_t, instanceId), offsetof(APP_VMVolumes_t, device), offsetof(APP_VMVolumes_t, size), offsetof(APP_VMVolumes_t, name), offsetof(APP_VMVolumes_t, snapshotId), offsetof(APP_VMVolumes_t, availabilityZone), offsetof(APP_VMVolumes_t, status), offsetof(APP_VMVolumes_t, bDeleteOnTermination), offsetof(APP_VMVolumes_t, createTimeStamp), offsetof(APP_VMVolumes_t, addTimeStamp), offsetof(APP_VMVolumes_t, removalTimeStamp), offsetof(APP_VMVolumes_t, volumeType), offsetof(APP_VMVolumes_t, iops), offsetof(APP_VMVolumes_t, userId)})),
     ZELDB_PROBE(ArchContentIndexingApp, 638, ({offsetof(ArchContentIndexingApp_t, archGroupId), offsetof(ArchContentIndexingApp_t, clientId), offsetof(ArchContentIndexingApp_t, appTypeId), offsetof(ArchContentIndexingApp_t, instanceId), offsetof(ArchContentIndexingApp_t, backupSetId), offsetof(ArchContentIndexingApp_t, subClientId)})),
     ZELDB_PROBE(ArchContentIndexingRules, 639, ({offsetof(ArchContentIndexingRules_t, archGroupId), offsetof(ArchContentIndexingRules_t, enabled), offsetof(ArchContentIndexingRules_t, type), offsetof(ArchContentIndexingRules_t, flags), offsetof(ArchContentIndexingRules_t, cloudId), offsetof(ArchContentIndexingRules_t, startTime), offsetof(ArchContentIndexingRules_t, sourceCopyId), offsetof(ArchContentIndexingRules_t, deferredDays), offsetof(ArchContentIndexingRules_t, retentionDays), offsetof(ArchContentIndexingRules_t, numPeriod), offsetof(ArchContentIndexingRules_t, dayNumber), offsetof(ArchContentIndexingRules_t, startPeriod), offsetof(ArchContentIndexingRules_t, nextPeriod), offsetof(ArchContentIndexingRules_t, calendarId), offsetof(ArchContentIndexingRules_t, minDocSizeKB), offsetof(ArchContentIndexingRules_t, maxDocSizeKB), offsetof(ArchContentIndexingRules_t, includeDocTypes), offsetof(ArchContentIndexingRules_t, excludeDocTypes), offsetof(ArchContentIndexingRules_t, entityIds), offsetof(ArchContentIndexingRules_t, prevPeriodBegin), offsetof(ArchContentIndexingRules_t, nextPeriodEnd), offsetof(ArchContentIndexingRules_t, filterSelected), offsetof(ArchContentIndexingRules_t, operationType)})),
     ZELDB_PROBE(ArchContentIndexingAF, 640, ({offsetof(ArchContentIndexingAF_t, archGroupId), offsetof(ArchContentIndexingAF_t, clientId), offsetof(ArchContentIndexingAF_t, appType), offsetof(ArchContentIndexingAF_t, appId), offsetof(ArchContentIndexingAF_t, fullCycleNum), offsetof(ArchContentIndexingAF_t, backupJobId), offsetof(ArchContentIndexingAF_t, backupStartTime), offsetof(ArchContentIndexingAF_t, backupEndTime), offsetof(ArchContentIndexingAF_t, archChunkId), offsetof(ArchContentIndexingAF_t, archFileId), offsetof(ArchContentIndexingAF_t, ranVikId), offsetof(ArchContentIndexingAF_t, archCopyId), offsetof(ArchContentIndexingAF_t, streamNum), offsetof(ArchContentIndexingAF_t, encKeyType), offsetof(ArchContentIndexingAF_t, archFileCopyFlags), offsetof(ArchContentIndexingAF_t, lastChunkNumber), offsetof(ArchContentIndexingAF_t, chunkNumber), offsetof(ArchContentIndexingAF_t, physicalOffset), offsetof(ArchContentIndexingAF_t, logicalOffset), offsetof(ArchContentIndexingAF_t, physicalSize), offsetof(ArchContentIndexingAF_t, logicalSize), offsetof(ArchContentIndexingAF_t, volumeId), offsetof(ArchContentIndexingAF_t, mediaId), offsetof(ArchContentIndexingAF_t, mediaGroupId), offsetof(ArchContentIndexingAF_t, fileMarkerNo), offsetof(ArchContentIndexingAF_t, chunkCreateTime), offsetof(ArchContentIndexingAF_t, chunkVersion), offsetof(ArchContentIndexingAF_t, chunkPhysicalSize), offsetof(ArchContentIndexingAF_t, chunkLogicalSize), offsetof(ArchContentIndexingAF_t, chunkHwEncKey), offsetof(ArchContentIndexingAF_t, extraFlags), offsetof(ArchContentIndexingAF_t, segmentId), offsetof(ArchContentIndexingAF_t, operationType)})),
@@ -202,79 +256,5 @@ static const TableProbes probes{{
     ZELDB_PROBE(WARegisteredSite, 979, ({offsetof(WARegisteredSite_t, ID), offsetof(WARegisteredSite_t, UserID), offsetof(WARegisteredSite_t, SiteName), offsetof(WARegisteredSite_t, SiteGUID), offsetof(WARegisteredSite_t, SiteData), offsetof(WARegisteredSite_t, CloudId), offsetof(WARegisteredSite_t, CreateTime), offsetof(WARegisteredSite_t, ModifyTime), offsetof(WARegisteredSite_t, Attribute)})),
     ZELDB_PROBE(WAUrls, 980, ({offsetof(WAUrls_t, RegisteredSiteID), offsetof(WAUrls_t, Url)})),
     ZELDB_PROBE(WARegisteredSitePermission, 981, ({offsetof(WARegisteredSitePermission_t, RegisteredSiteID), offsetof(WARegisteredSitePermission_t, Email), offsetof(WARegisteredSitePermission_t, UserID), offsetof(WARegisteredSitePermission_t, PermissionFlag)})),
-    ZELDB_PROBE(APP_Reports, 499, ({offsetof(APP_Reports_t, reportId), offsetof(APP_Reports_t, name), offsetof(APP_Reports_t, description), offsetof(APP_Reports_t, definition), offsetof(APP_Reports_t, version), offsetof(APP_Reports_t, deployedVersion), offsetof(APP_Reports_t, createTime), offsetof(APP_Reports_t, modifiedTime), offsetof(APP_Reports_t, userId), offsetof(APP_Reports_t, guid), offsetof(APP_Reports_t, revision), offsetof(APP_Reports_t, flags), offsetof(APP_Reports_t, engineVersion), offsetof(APP_Reports_t, referenceId), offsetof(APP_Reports_t, icon), offsetof(APP_Reports_t, source), offsetof(APP_Reports_t, userReportId), offsetof(APP_Reports_t, tileProperties), offsetof(APP_Reports_t, minRanVikVersion), offsetof(APP_Reports_t, maxRanVikVersion), offsetof(APP_Reports_t, type), offsetof(APP_Reports_t, tileType), offsetof(APP_Reports_t, CategoryId), offsetof(APP_Reports_t, customIcon)})),
-    ZELDB_PROBE(APP_ReportsHistory, 500, ({offsetof(APP_ReportsHistory_t, id), offsetof(APP_ReportsHistory_t, reportId), offsetof(APP_ReportsHistory_t, definition), offsetof(APP_ReportsHistory_t, version), offsetof(APP_ReportsHistory_t, deployed), offsetof(APP_ReportsHistory_t, createTime), offsetof(APP_ReportsHistory_t, userId), offsetof(APP_ReportsHistory_t, engineVersion), offsetof(APP_ReportsHistory_t, source), offsetof(APP_ReportsHistory_t, deployTime), offsetof(APP_ReportsHistory_t, location)})),
-    ZELDB_PROBE(APP_ReportViews, 510, ({offsetof(APP_ReportViews_t, viewId), offsetof(APP_ReportViews_t, uniqueName), offsetof(APP_ReportViews_t, displayName), offsetof(APP_ReportViews_t, description), offsetof(APP_ReportViews_t, reportId), offsetof(APP_ReportViews_t, pageName), offsetof(APP_ReportViews_t, userId), offsetof(APP_ReportViews_t, createTime), offsetof(APP_ReportViews_t, flags), offsetof(APP_ReportViews_t, definition), offsetof(APP_ReportViews_t, type)})),
-    ZELDB_PROBE(APP_Translations, 501, ({offsetof(APP_Translations_t, entityType), offsetof(APP_Translations_t, entityId), offsetof(APP_Translations_t, locale), offsetof(APP_Translations_t, localeKey), offsetof(APP_Translations_t, localeValue), offsetof(APP_Translations_t, flags), offsetof(APP_Translations_t, id)})),
-    ZELDB_PROBE(APP_ReportPreferences, 507, ({offsetof(APP_ReportPreferences_t, id), offsetof(APP_ReportPreferences_t, userId), offsetof(APP_ReportPreferences_t, reportId), offsetof(APP_ReportPreferences_t, preferences)})),
-    ZELDB_PROBE(APP_ReportTags, 508, ({offsetof(APP_ReportTags_t, id), offsetof(APP_ReportTags_t, reportId), offsetof(APP_ReportTags_t, type), offsetof(APP_ReportTags_t, tag)})),
-    ZELDB_PROBE(APP_ReportActivity, 509, ({offsetof(APP_ReportActivity_t, id), offsetof(APP_ReportActivity_t, userId), offsetof(APP_ReportActivity_t, reportId), offsetof(APP_ReportActivity_t, views), offsetof(APP_ReportActivity_t, lastViewedTime)})),
-    ZELDB_PROBE(APP_DataSet, 502, ({offsetof(APP_DataSet_t, datasetId), offsetof(APP_DataSet_t, name), offsetof(APP_DataSet_t, description), offsetof(APP_DataSet_t, type), offsetof(APP_DataSet_t, definition), offsetof(APP_DataSet_t, version), offsetof(APP_DataSet_t, deployed), offsetof(APP_DataSet_t, offline), offsetof(APP_DataSet_t, creationTime), offsetof(APP_DataSet_t, userId), offsetof(APP_DataSet_t, guid), offsetof(APP_DataSet_t, revision), offsetof(APP_DataSet_t, flags), offsetof(APP_DataSet_t, reportId), offsetof(APP_DataSet_t, deployedVersion), offsetof(APP_DataSet_t, engineVersion), offsetof(APP_DataSet_t, queryId), offsetof(APP_DataSet_t, collectionTable), offsetof(APP_DataSet_t, nextCollectTime), offsetof(APP_DataSet_t, collectionStatus), offsetof(APP_DataSet_t, collectionEngine), offsetof(APP_DataSet_t, loadTable)})),
-    ZELDB_PROBE(APP_DataSetHistory, 503, ({offsetof(APP_DataSetHistory_t, id), offsetof(APP_DataSetHistory_t, dataSetId), offsetof(APP_DataSetHistory_t, dataSetName), offsetof(APP_DataSetHistory_t, definition), offsetof(APP_DataSetHistory_t, version), offsetof(APP_DataSetHistory_t, deployed), offsetof(APP_DataSetHistory_t, creationTime), offsetof(APP_DataSetHistory_t, userId), offsetof(APP_DataSetHistory_t, engineVersion), offsetof(APP_DataSetHistory_t, offline), offsetof(APP_DataSetHistory_t, deployTime)})),
-    ZELDB_PROBE(APP_DataStatements, 505, ({offsetof(APP_DataStatements_t, id), offsetof(APP_DataStatements_t, dataSetId), offsetof(APP_DataStatements_t, name), offsetof(APP_DataStatements_t, description), offsetof(APP_DataStatements_t, operation)})),
-    ZELDB_PROBE(APP_DataSetCollections, 506, ({offsetof(APP_DataSetCollections_t, collectionId), offsetof(APP_DataSetCollections_t, datasetId), offsetof(APP_DataSetCollections_t, version), offsetof(APP_DataSetCollections_t, startTime), offsetof(APP_DataSetCollections_t, endTime), offsetof(APP_DataSetCollections_t, status), offsetof(APP_DataSetCollections_t, loadTable), offsetof(APP_DataSetCollections_t, userId)})),
-    ZELDB_PROBE(APP_DataSource, 504, ({offsetof(APP_DataSource_t, id), offsetof(APP_DataSource_t, name), offsetof(APP_DataSource_t, host), offsetof(APP_DataSource_t, description), offsetof(APP_DataSource_t, connectionType), offsetof(APP_DataSource_t, definition), offsetof(APP_DataSource_t, version), offsetof(APP_DataSource_t, deployed), offsetof(APP_DataSource_t, offline), offsetof(APP_DataSource_t, creationTime), offsetof(APP_DataSource_t, userId), offsetof(APP_DataSource_t, guid), offsetof(APP_DataSource_t, revision), offsetof(APP_DataSource_t, flags), offsetof(APP_DataSource_t, endpoint)})),
-    ZELDB_PROBE(ZelConnections, 782, ({offsetof(ZelConnections_t, connName), offsetof(ZelConnections_t, host), offsetof(ZelConnections_t, port), offsetof(ZelConnections_t, dbName), offsetof(ZelConnections_t, instance), offsetof(ZelConnections_t, dbType), offsetof(ZelConnections_t, connCredentials), offsetof(ZelConnections_t, ID), offsetof(ZelConnections_t, enabled)})),
-    ZELDB_PROBE(CustomReports, 778, ({offsetof(CustomReports_t, ID), offsetof(CustomReports_t, DBConnectionName), offsetof(CustomReports_t, QueryType), offsetof(CustomReports_t, Query), offsetof(CustomReports_t, EntityLabel), offsetof(CustomReports_t, chartXCols), offsetof(CustomReports_t, chartYCols), offsetof(CustomReports_t, DBName), offsetof(CustomReports_t, ranvikId), offsetof(CustomReports_t, Options), offsetof(CustomReports_t, GUID), offsetof(CustomReports_t, Version), offsetof(CustomReports_t, flags), offsetof(CustomReports_t, xmlDefinition)})),
-    ZELDB_PROBE(CustomReports_DashBoard, 780, ({offsetof(CustomReports_DashBoard_t, id), offsetof(CustomReports_DashBoard_t, Name), offsetof(CustomReports_DashBoard_t, username)}), ZELDB_PROBE_MEMBER(CustomReports_DashBoard, m_uColumnReserve_username)),
-    ZELDB_PROBE(CustomReports_Widgets, 781, ({offsetof(CustomReports_Widgets_t, id), offsetof(CustomReports_Widgets_t, title), offsetof(CustomReports_Widgets_t, source), offsetof(CustomReports_Widgets_t, x), offsetof(CustomReports_Widgets_t, y), offsetof(CustomReports_Widgets_t, height), offsetof(CustomReports_Widgets_t, width), offsetof(CustomReports_Widgets_t, dashboardId), offsetof(CustomReports_Widgets_t, isDefault)})),
-    ZELDB_PROBE(ZelReportSearch, 783, ({offsetof(ZelReportSearch_t, ReportID), offsetof(ZelReportSearch_t, SlrFederationID), offsetof(ZelReportSearch_t, SlrDataSourceID), offsetof(ZelReportSearch_t, SlrDataSourceName), offsetof(ZelReportSearch_t, SlrMetaData), offsetof(ZelReportSearch_t, Flags), offsetof(ZelReportSearch_t, Type), offsetof(ZelReportSearch_t, Status), offsetof(ZelReportSearch_t, CreatedTime), offsetof(ZelReportSearch_t, ModifiedTime)})),
-    ZELDB_PROBE(CustomAlarmProps, 779, ({offsetof(CustomAlarmProps_t, AlarmId), offsetof(CustomAlarmProps_t, CustomReportId), offsetof(CustomAlarmProps_t, ParamName), offsetof(CustomAlarmProps_t, ParamValue), offsetof(CustomAlarmProps_t, Operator), offsetof(CustomAlarmProps_t, Status), offsetof(CustomAlarmProps_t, RanVikId), offsetof(CustomAlarmProps_t, RanVikGUID), offsetof(CustomAlarmProps_t, type), offsetof(CustomAlarmProps_t, flags), offsetof(CustomAlarmProps_t, email), offsetof(CustomAlarmProps_t, userId), offsetof(CustomAlarmProps_t, frequency), offsetof(CustomAlarmProps_t, lastRunTime), offsetof(CustomAlarmProps_t, reportName), offsetof(CustomAlarmProps_t, displayName), offsetof(CustomAlarmProps_t, extendedProps)})),
-    ZELDB_PROBE(CustomAlarmTemplates, 784, ({offsetof(CustomAlarmTemplates_t, templateId), offsetof(CustomAlarmTemplates_t, templateName), offsetof(CustomAlarmTemplates_t, templateDesc), offsetof(CustomAlarmTemplates_t, queryId), offsetof(CustomAlarmTemplates_t, reportGUID), offsetof(CustomAlarmTemplates_t, alarmProps), offsetof(CustomAlarmTemplates_t, flags), offsetof(CustomAlarmTemplates_t, priority)})),
-    ZELDB_PROBE(RptActivityStat, 868, ({offsetof(RptActivityStat_t, date), offsetof(RptActivityStat_t, Completed), offsetof(RptActivityStat_t, CWE), offsetof(RptActivityStat_t, CWW), offsetof(RptActivityStat_t, Killed), offsetof(RptActivityStat_t, Failed), offsetof(RptActivityStat_t, appTypeId)})),
-    ZELDB_PROBE(RptClientGroupQuotaUsage, 869, ({offsetof(RptClientGroupQuotaUsage_t, clientGroupId), offsetof(RptClientGroupQuotaUsage_t, quotaUsedGB), offsetof(RptClientGroupQuotaUsage_t, globalUsedGB), offsetof(RptClientGroupQuotaUsage_t, globalLimitGB), offsetof(RptClientGroupQuotaUsage_t, updateTime), offsetof(RptClientGroupQuotaUsage_t, quotaType), offsetof(RptClientGroupQuotaUsage_t, expiryTime)})),
-    ZELDB_PROBE(RptSLA, 870, ({offsetof(RptSLA_t, date), offsetof(RptSLA_t, clientId), offsetof(RptSLA_t, appId), offsetof(RptSLA_t, fullJobsOnly), offsetof(RptSLA_t, appTypeId), offsetof(RptSLA_t, status), offsetof(RptSLA_t, category), offsetof(RptSLA_t, lastSeenTime)})),
-    ZELDB_PROBE(RptSLAHistory, 871, ({offsetof(RptSLAHistory_t, date), offsetof(RptSLAHistory_t, days), offsetof(RptSLAHistory_t, fullJobsOnly), offsetof(RptSLAHistory_t, nClientsMet), offsetof(RptSLAHistory_t, nClientsMissed), offsetof(RptSLAHistory_t, nClientsExcluded)})),
-    ZELDB_PROBE(RptSurveyLog, 872, ({offsetof(RptSurveyLog_t, LogDate), offsetof(RptSurveyLog_t, QueryId), offsetof(RptSurveyLog_t, LogXML), offsetof(RptSurveyLog_t, MetricsType)})),
-    ZELDB_PROBE(RptTileCategories, 873, ({offsetof(RptTileCategories_t, CategoryId), offsetof(RptTileCategories_t, CategoryName), offsetof(RptTileCategories_t, MessageId), offsetof(RptTileCategories_t, Description), offsetof(RptTileCategories_t, Status), offsetof(RptTileCategories_t, Flags), offsetof(RptTileCategories_t, Priority)})),
-    ZELDB_PROBE(RptTiles, 874, ({offsetof(RptTiles_t, TileId), offsetof(RptTiles_t, TileName), offsetof(RptTiles_t, MessageId), offsetof(RptTiles_t, Description), offsetof(RptTiles_t, TileCategoryId), offsetof(RptTiles_t, Status), offsetof(RptTiles_t, Flags), offsetof(RptTiles_t, Revision), offsetof(RptTiles_t, GUID), offsetof(RptTiles_t, CollectionQuery), offsetof(RptTiles_t, CreatedTime), offsetof(RptTiles_t, ModifiedTime)})),
-    ZELDB_PROBE(CloudMonitoringService, 877, ({offsetof(CloudMonitoringService_t, id), offsetof(CloudMonitoringService_t, name), offsetof(CloudMonitoringService_t, displayName), offsetof(CloudMonitoringService_t, description), offsetof(CloudMonitoringService_t, flags), offsetof(CloudMonitoringService_t, isEnabled), offsetof(CloudMonitoringService_t, modifiedTime), offsetof(CloudMonitoringService_t, dataCollectionFreqSecs), offsetof(CloudMonitoringService_t, uploadFrequencySecs)})),
-    ZELDB_PROBE(APP_Template, 73, ({offsetof(APP_Template_t, templateId), offsetof(APP_Template_t, ranvikId), offsetof(APP_Template_t, templateName), offsetof(APP_Template_t, templateXML), offsetof(APP_Template_t, templateDescription), offsetof(APP_Template_t, created), offsetof(APP_Template_t, modified), offsetof(APP_Template_t, templateForMonitoringType), offsetof(APP_Template_t, status)})),
-    ZELDB_PROBE(APP_TemplateColumn, 74, ({offsetof(APP_TemplateColumn_t, columnId), offsetof(APP_TemplateColumn_t, ranvikId), offsetof(APP_TemplateColumn_t, templateId), offsetof(APP_TemplateColumn_t, columnName)})),
-    ZELDB_PROBE(APP_MonitoringPolicy, 75, ({offsetof(APP_MonitoringPolicy_t, monitorPolicyId), offsetof(APP_MonitoringPolicy_t, ranvikId), offsetof(APP_MonitoringPolicy_t, MonitorPolicyName), offsetof(APP_MonitoringPolicy_t, created), offsetof(APP_MonitoringPolicy_t, modified), offsetof(APP_MonitoringPolicy_t, description), offsetof(APP_MonitoringPolicy_t, status)})),
-    ZELDB_PROBE(APP_MonitoringPolicyProp, 76, ({offsetof(APP_MonitoringPolicyProp_t, id), offsetof(APP_MonitoringPolicyProp_t, monitorPolicyId), offsetof(APP_MonitoringPolicyProp_t, ranvikId), offsetof(APP_MonitoringPolicyProp_t, attrName), offsetof(APP_MonitoringPolicyProp_t, attrType), offsetof(APP_MonitoringPolicyProp_t, attrVal), offsetof(APP_MonitoringPolicyProp_t, created), offsetof(APP_MonitoringPolicyProp_t, modified)})),
-    ZELDB_PROBE(App_SharedEntityInfo, 120, ({offsetof(App_SharedEntityInfo_t, SharedEntityId), offsetof(App_SharedEntityInfo_t, SharedEntityType), offsetof(App_SharedEntityInfo_t, OriginalEntityId), offsetof(App_SharedEntityInfo_t, MonitoringPolices)})),
-    ZELDB_PROBE(APP_MonitorTemplateAssoc, 77, ({offsetof(APP_MonitorTemplateAssoc_t, templateAssocId), offsetof(APP_MonitorTemplateAssoc_t, monitorPolicyId), offsetof(APP_MonitorTemplateAssoc_t, ranvikId), offsetof(APP_MonitorTemplateAssoc_t, templateId)})),
-    ZELDB_PROBE(APP_Criteria, 80, ({offsetof(APP_Criteria_t, criteriaId), offsetof(APP_Criteria_t, ranvikId), offsetof(APP_Criteria_t, monitorPolicyId), offsetof(APP_Criteria_t, templateId), offsetof(APP_Criteria_t, criteriaXML), offsetof(APP_Criteria_t, severity), offsetof(APP_Criteria_t, created)})),
-    ZELDB_PROBE(APP_MonitorAssocEntity, 81, ({offsetof(APP_MonitorAssocEntity_t, monitorAssocId), offsetof(APP_MonitorAssocEntity_t, monitorPolicyId), offsetof(APP_MonitorAssocEntity_t, ranvikId), offsetof(APP_MonitorAssocEntity_t, flags), offsetof(APP_MonitorAssocEntity_t, created), offsetof(APP_MonitorAssocEntity_t, clientGroupId), offsetof(APP_MonitorAssocEntity_t, clientId), offsetof(APP_MonitorAssocEntity_t, exclude)})),
-    ZELDB_PROBE(APP_MonitorAlertAssoc, 82, ({offsetof(APP_MonitorAlertAssoc_t, alertAssocId), offsetof(APP_MonitorAlertAssoc_t, monitorPolicyId), offsetof(APP_MonitorAlertAssoc_t, ranvikId), offsetof(APP_MonitorAlertAssoc_t, alertId)})),
-    ZELDB_PROBE(APP_LMCoreInfo, 141, ({offsetof(APP_LMCoreInfo_t, Id), offsetof(APP_LMCoreInfo_t, CoreName), offsetof(APP_LMCoreInfo_t, ClientId), offsetof(APP_LMCoreInfo_t, PolicyId), offsetof(APP_LMCoreInfo_t, RanVikId), offsetof(APP_LMCoreInfo_t, DocCount), offsetof(APP_LMCoreInfo_t, IsLoaded), offsetof(APP_LMCoreInfo_t, Factor), offsetof(APP_LMCoreInfo_t, CreatedDate)})),
-    ZELDB_PROBE(APP_LMCoreReqInfo, 485, ({offsetof(APP_LMCoreReqInfo_t, RequestId), offsetof(APP_LMCoreReqInfo_t, PolicyId), offsetof(APP_LMCoreReqInfo_t, RanVikId), offsetof(APP_LMCoreReqInfo_t, UserId), offsetof(APP_LMCoreReqInfo_t, StartTime), offsetof(APP_LMCoreReqInfo_t, EndTime), offsetof(APP_LMCoreReqInfo_t, RequestedDate), offsetof(APP_LMCoreReqInfo_t, noOfDays)})),
-    ZELDB_PROBE(LMCurrentStatus, 251, ({offsetof(LMCurrentStatus_t, Id), offsetof(LMCurrentStatus_t, ranvikId), offsetof(LMCurrentStatus_t, jobId), offsetof(LMCurrentStatus_t, type), offsetof(LMCurrentStatus_t, monitorPolicyId), offsetof(LMCurrentStatus_t, criteriaId), offsetof(LMCurrentStatus_t, clientId), offsetof(LMCurrentStatus_t, clientFileId), offsetof(LMCurrentStatus_t, JobStatus), offsetof(LMCurrentStatus_t, Reason), offsetof(LMCurrentStatus_t, NoOfLineMatched), offsetof(LMCurrentStatus_t, quitFlag), offsetof(LMCurrentStatus_t, created), offsetof(LMCurrentStatus_t, modified), offsetof(LMCurrentStatus_t, xmlString)})),
-    ZELDB_PROBE(LMUploadInfo, 255, ({offsetof(LMUploadInfo_t, id), offsetof(LMUploadInfo_t, templateId), offsetof(LMUploadInfo_t, monitoringPolicyId), offsetof(LMUploadInfo_t, clientId), offsetof(LMUploadInfo_t, userId), offsetof(LMUploadInfo_t, requestId), offsetof(LMUploadInfo_t, destPath), offsetof(LMUploadInfo_t, fileSize), offsetof(LMUploadInfo_t, flag), offsetof(LMUploadInfo_t, created), offsetof(LMUploadInfo_t, modified), offsetof(LMUploadInfo_t, uploadTag), offsetof(LMUploadInfo_t, attempt), offsetof(LMUploadInfo_t, failureReason), offsetof(LMUploadInfo_t, parentRequestId), offsetof(LMUploadInfo_t, xmlinfo)})),
-    ZELDB_PROBE(LMUserSearch, 252, ({offsetof(LMUserSearch_t, searchId), offsetof(LMUserSearch_t, searchName), offsetof(LMUserSearch_t, isPrivate), offsetof(LMUserSearch_t, creatorUserId), offsetof(LMUserSearch_t, status), offsetof(LMUserSearch_t, searchInfo), offsetof(LMUserSearch_t, created), offsetof(LMUserSearch_t, modified), offsetof(LMUserSearch_t, monitoringAppType)})),
-    ZELDB_PROBE(LMDashBoard, 253, ({offsetof(LMDashBoard_t, dashBoardId), offsetof(LMDashBoard_t, dashBoardName), offsetof(LMDashBoard_t, isPrivate), offsetof(LMDashBoard_t, creatorUserId), offsetof(LMDashBoard_t, status), offsetof(LMDashBoard_t, created), offsetof(LMDashBoard_t, modified), offsetof(LMDashBoard_t, monitoringAppType), offsetof(LMDashBoard_t, dashBoardProp)})),
-    ZELDB_PROBE(LMDashSearchAssoc, 254, ({offsetof(LMDashSearchAssoc_t, dashBoardId), offsetof(LMDashSearchAssoc_t, searchId)})),
-    ZELDB_PROBE(APP_LMAlertInfo, 550, ({offsetof(APP_LMAlertInfo_t, Id), offsetof(APP_LMAlertInfo_t, AlertId), offsetof(APP_LMAlertInfo_t, SearchId), offsetof(APP_LMAlertInfo_t, AlertProp)})),
-    ZELDB_PROBE(RKMMediaTypeAnswers, 332, ({offsetof(RKMMediaTypeAnswers_t, MediaTypeId), offsetof(RKMMediaTypeAnswers_t, DrivePoolId), offsetof(RKMMediaTypeAnswers_t, SparePoolGroupId), offsetof(RKMMediaTypeAnswers_t, mediaAgentId), offsetof(RKMMediaTypeAnswers_t, libraryId)})),
-    ZELDB_PROBE(RKMMountPathAnswers, 333, ({offsetof(RKMMountPathAnswers_t, SourceRanVikId), offsetof(RKMMountPathAnswers_t, SourceRanVikGUID), offsetof(RKMMountPathAnswers_t, SourceRanVikName), offsetof(RKMMountPathAnswers_t, SourceMediaAgentId), offsetof(RKMMountPathAnswers_t, SourceMediaAgentName), offsetof(RKMMountPathAnswers_t, SourceMountPathId), offsetof(RKMMountPathAnswers_t, SourceMountPathName), offsetof(RKMMountPathAnswers_t, TargetLibraryId), offsetof(RKMMountPathAnswers_t, TargetMountPathName), offsetof(RKMMountPathAnswers_t, TargetMountPathUserName), offsetof(RKMMountPathAnswers_t, TargetMountPathPassword), offsetof(RKMMountPathAnswers_t, allowEdit), offsetof(RKMMountPathAnswers_t, MountPathType), offsetof(RKMMountPathAnswers_t, TargetDeviceMediaAgentId), offsetof(RKMMountPathAnswers_t, SourceDeviceId), offsetof(RKMMountPathAnswers_t, SourceDeviceName), offsetof(RKMMountPathAnswers_t, TargetMountPathId)})),
-    ZELDB_PROBE(RKMSIDBPathAnswers, 334, ({offsetof(RKMSIDBPathAnswers_t, SourceRanVikId), offsetof(RKMSIDBPathAnswers_t, SourceRanVikGUID), offsetof(RKMSIDBPathAnswers_t, SourceRanVikName), offsetof(RKMSIDBPathAnswers_t, SourceMediaAgentName), offsetof(RKMSIDBPathAnswers_t, SourceIdxAccessPathId), offsetof(RKMSIDBPathAnswers_t, SourcePathName), offsetof(RKMSIDBPathAnswers_t, TargetMediaAgentId), offsetof(RKMSIDBPathAnswers_t, TargetPathName), offsetof(RKMSIDBPathAnswers_t, TargetUserName), offsetof(RKMSIDBPathAnswers_t, TargetPasword), offsetof(RKMSIDBPathAnswers_t, isGlobal)})),
-    ZELDB_PROBE(RKMClientAnswers, 335, ({offsetof(RKMClientAnswers_t, SourceRanVikId), offsetof(RKMClientAnswers_t, SourceRanVikGUID), offsetof(RKMClientAnswers_t, SourceRanVikName), offsetof(RKMClientAnswers_t, OldClientName), offsetof(RKMClientAnswers_t, OldClientHostName), offsetof(RKMClientAnswers_t, NewClientName), offsetof(RKMClientAnswers_t, NewClientHostName)})),
-    ZELDB_PROBE(RKMLibraryAnswers, 367, ({offsetof(RKMLibraryAnswers_t, SourceRanVikId), offsetof(RKMLibraryAnswers_t, SourceRanVikGUID), offsetof(RKMLibraryAnswers_t, SourceRanVikName), offsetof(RKMLibraryAnswers_t, SourceLibraryId), offsetof(RKMLibraryAnswers_t, SourceLibraryName), offsetof(RKMLibraryAnswers_t, TargetMediaAgentId), offsetof(RKMLibraryAnswers_t, TargetLibraryId), offsetof(RKMLibraryAnswers_t, TargetLibraryName), offsetof(RKMLibraryAnswers_t, answerGiven), offsetof(RKMLibraryAnswers_t, allowEdit), offsetof(RKMLibraryAnswers_t, flags)})),
-    ZELDB_PROBE(RKMMergeDumpFiles, 336, ({offsetof(RKMMergeDumpFiles_t, id), offsetof(RKMMergeDumpFiles_t, dumpfilename), offsetof(RKMMergeDumpFiles_t, priority), offsetof(RKMMergeDumpFiles_t, status), offsetof(RKMMergeDumpFiles_t, jobid), offsetof(RKMMergeDumpFiles_t, type), offsetof(RKMMergeDumpFiles_t, directory), offsetof(RKMMergeDumpFiles_t, reservedint), offsetof(RKMMergeDumpFiles_t, reservedchar)})),
-    ZELDB_PROBE(RKMCaptureEntities, 337, ({offsetof(RKMCaptureEntities_t, id), offsetof(RKMCaptureEntities_t, type), offsetof(RKMCaptureEntities_t, value), offsetof(RKMCaptureEntities_t, priority), offsetof(RKMCaptureEntities_t, status), offsetof(RKMCaptureEntities_t, jobid), offsetof(RKMCaptureEntities_t, reservedint), offsetof(RKMCaptureEntities_t, reservedchar), offsetof(RKMCaptureEntities_t, defaultsc)})),
-    ZELDB_PROBE(RKMDisabledEntities, 341, ({offsetof(RKMDisabledEntities_t, clientId), offsetof(RKMDisabledEntities_t, entityType), offsetof(RKMDisabledEntities_t, value)})),
-    ZELDB_PROBE(RKMCaptureEntitiesCache, 365, ({offsetof(RKMCaptureEntitiesCache_t, id), offsetof(RKMCaptureEntitiesCache_t, type), offsetof(RKMCaptureEntitiesCache_t, value), offsetof(RKMCaptureEntitiesCache_t, priority), offsetof(RKMCaptureEntitiesCache_t, status), offsetof(RKMCaptureEntitiesCache_t, jobid), offsetof(RKMCaptureEntitiesCache_t, reservedint), offsetof(RKMCaptureEntitiesCache_t, reservedchar), offsetof(RKMCaptureEntitiesCache_t, defaultsc), offsetof(RKMCaptureEntitiesCache_t, isResultStr), offsetof(RKMCaptureEntitiesCache_t, hxGUID)})),
-    ZELDB_PROBE(RKMEntitiesCaptured, 867, ({offsetof(RKMEntitiesCaptured_t, CaptureJobId), offsetof(RKMEntitiesCaptured_t, RanVikId), offsetof(RKMEntitiesCaptured_t, EntityId), offsetof(RKMEntitiesCaptured_t, EntityRKId), offsetof(RKMEntitiesCaptured_t, entityType), offsetof(RKMEntitiesCaptured_t, entityGUID)})),
-    ZELDB_PROBE(RKMClientNameMapping, 338, ({offsetof(RKMClientNameMapping_t, dumpSetName), offsetof(RKMClientNameMapping_t, old_name), offsetof(RKMClientNameMapping_t, old_net_hostName), offsetof(RKMClientNameMapping_t, new_name), offsetof(RKMClientNameMapping_t, new_net_hostname)})),
-    ZELDB_PROBE(RKMMountPathMapping, 339, ({offsetof(RKMMountPathMapping_t, dumpSetName), offsetof(RKMMountPathMapping_t, MountPathId), offsetof(RKMMountPathMapping_t, newLibraryId), offsetof(RKMMountPathMapping_t, newMountPathName), offsetof(RKMMountPathMapping_t, newUserName), offsetof(RKMMountPathMapping_t, newPassword), offsetof(RKMMountPathMapping_t, MountPathName), offsetof(RKMMountPathMapping_t, SourceMediaAgentId), offsetof(RKMMountPathMapping_t, SourceMediaAgentName), offsetof(RKMMountPathMapping_t, MountPathType), offsetof(RKMMountPathMapping_t, TargetDeviceMediaAgentId), offsetof(RKMMountPathMapping_t, SourceDeviceId), offsetof(RKMMountPathMapping_t, SourceDeviceName)})),
-    ZELDB_PROBE(RKMDevicePathMapping, 340, ({offsetof(RKMDevicePathMapping_t, dumpSetName), offsetof(RKMDevicePathMapping_t, SourceDeviceId), offsetof(RKMDevicePathMapping_t, SourceDeviceName), offsetof(RKMDevicePathMapping_t, SourceDevicePath), offsetof(RKMDevicePathMapping_t, newMediaAgentId), offsetof(RKMDevicePathMapping_t, newDevicePath), offsetof(RKMDevicePathMapping_t, newUserName), offsetof(RKMDevicePathMapping_t, newPassword)})),
-    ZELDB_PROBE(RKMMergeEntityMap, 866, ({offsetof(RKMMergeEntityMap_t, importJobId), offsetof(RKMMergeEntityMap_t, ranVikId), offsetof(RKMMergeEntityMap_t, oldEntityId), offsetof(RKMMergeEntityMap_t, newEntityId), offsetof(RKMMergeEntityMap_t, entityType), offsetof(RKMMergeEntityMap_t, entityGUID)})),
-    ZELDB_PROBE(RKMMergeEntityMapXML, 374, ({offsetof(RKMMergeEntityMapXML_t, importTimeStamp), offsetof(RKMMergeEntityMapXML_t, ranVikId), offsetof(RKMMergeEntityMapXML_t, oldEntityId), offsetof(RKMMergeEntityMapXML_t, newEntityId), offsetof(RKMMergeEntityMapXML_t, entityType), offsetof(RKMMergeEntityMapXML_t, entityGUID)})),
-    ZELDB_PROBE(MMLSConfig, 353, ({offsetof(MMLSConfig_t, MMLSConfigId), offsetof(MMLSConfig_t, RanVikId), offsetof(MMLSConfig_t, LibraryId), offsetof(MMLSConfig_t, LSRanVikId), offsetof(MMLSConfig_t, LSLibraryId), offsetof(MMLSConfig_t, LSConfigFlags1), offsetof(MMLSConfig_t, LSConfigFlags2), offsetof(MMLSConfig_t, ConfigXml), offsetof(MMLSConfig_t, LastBackupTime), offsetof(MMLSConfig_t, OrigRKId), offsetof(MMLSConfig_t, GUID), offsetof(MMLSConfig_t, ReserveField1), offsetof(MMLSConfig_t, ReserveField2), offsetof(MMLSConfig_t, ReserveField3), offsetof(MMLSConfig_t, ReserveFieldStr1), offsetof(MMLSConfig_t, ReserveFieldStr2)}), ZELDB_PROBE_MEMBER(MMLSConfig, m_uColumnReserve_ReserveFieldStr1), ZELDB_PROBE_MEMBER(MMLSConfig, m_uColumnReserve_ReserveFieldStr2)),
-    ZELDB_PROBE(MMSharedDriveAllocation, 354, ({offsetof(MMSharedDriveAllocation_t, requestId), offsetof(MMSharedDriveAllocation_t, RMRequestId), offsetof(MMSharedDriveAllocation_t, jobId), offsetof(MMSharedDriveAllocation_t, ranVikId), offsetof(MMSharedDriveAllocation_t, priority), offsetof(MMSharedDriveAllocation_t, libraryId), offsetof(MMSharedDriveAllocation_t, drivesRequested), offsetof(MMSharedDriveAllocation_t, preferredDriveList), offsetof(MMSharedDriveAllocation_t, requestStatus), offsetof(MMSharedDriveAllocation_t, failureReason), offsetof(MMSharedDriveAllocation_t, flags), offsetof(MMSharedDriveAllocation_t, jobStartTime), offsetof(MMSharedDriveAllocation_t, lastReadyTime), offsetof(MMSharedDriveAllocation_t, requestTime), offsetof(MMSharedDriveAllocation_t, lastModifiedTime)})),
-    ZELDB_PROBE(MMSharedDriveAllocationHistory, 355, ({offsetof(MMSharedDriveAllocationHistory_t, requestId), offsetof(MMSharedDriveAllocationHistory_t, RMRequestId), offsetof(MMSharedDriveAllocationHistory_t, jobId), offsetof(MMSharedDriveAllocationHistory_t, ranVikId), offsetof(MMSharedDriveAllocationHistory_t, priority), offsetof(MMSharedDriveAllocationHistory_t, libraryId), offsetof(MMSharedDriveAllocationHistory_t, drivesRequested), offsetof(MMSharedDriveAllocationHistory_t, preferredDriveList), offsetof(MMSharedDriveAllocationHistory_t, requestStatus), offsetof(MMSharedDriveAllocationHistory_t, failureReason), offsetof(MMSharedDriveAllocationHistory_t, flags), offsetof(MMSharedDriveAllocationHistory_t, jobStartTime), offsetof(MMSharedDriveAllocationHistory_t, lastReadyTime), offsetof(MMSharedDriveAllocationHistory_t, requestTime), offsetof(MMSharedDriveAllocationHistory_t, lastModifiedTime)})),
-    ZELDB_PROBE(GRC_History, 342, ({offsetof(GRC_History_t, EntityId), offsetof(GRC_History_t, EntityType), offsetof(GRC_History_t, DestRKID), offsetof(GRC_History_t, SourceRKId), offsetof(GRC_History_t, EntityIdOnSourceRK), offsetof(GRC_History_t, ImportJobIdOnDestRK), offsetof(GRC_History_t, ImportTime)})),
-    ZELDB_PROBE(MMGRCSharedMA, 356, ({offsetof(MMGRCSharedMA_t, ranvikId), offsetof(MMGRCSharedMA_t, ranvikGUID), offsetof(MMGRCSharedMA_t, remoteClientId), offsetof(MMGRCSharedMA_t, localClientId), offsetof(MMGRCSharedMA_t, remoteClientName), offsetof(MMGRCSharedMA_t, flags), offsetof(MMGRCSharedMA_t, ReserveField1), offsetof(MMGRCSharedMA_t, ReserveField2), offsetof(MMGRCSharedMA_t, ReserveFieldStr)})),
-    ZELDB_PROBE(GRC_RanVikProp, 876, ({offsetof(GRC_RanVikProp_t, ranvikId), offsetof(GRC_RanVikProp_t, propId), offsetof(GRC_RanVikProp_t, dataType), offsetof(GRC_RanVikProp_t, longVal), offsetof(GRC_RanVikProp_t, longlongVal), offsetof(GRC_RanVikProp_t, stringVal), offsetof(GRC_RanVikProp_t, created), offsetof(GRC_RanVikProp_t, modified)})),
-    ZELDB_PROBE(GRC_SubclientTrackingInfo, 878, ({offsetof(GRC_SubclientTrackingInfo_t, jobId), offsetof(GRC_SubclientTrackingInfo_t, ranVikId), offsetof(GRC_SubclientTrackingInfo_t, subclientId), offsetof(GRC_SubclientTrackingInfo_t, trackingId), offsetof(GRC_SubclientTrackingInfo_t, trackingTime)})),
-    ZELDB_PROBE(GRC_SubclientTrackingStats, 879, ({offsetof(GRC_SubclientTrackingStats_t, ranVikId), offsetof(GRC_SubclientTrackingStats_t, subclientId), offsetof(GRC_SubclientTrackingStats_t, trackingId), offsetof(GRC_SubclientTrackingStats_t, trackingTime)})),
-    ZELDB_PROBE(APP_InvalidGUID, 880, ({offsetof(APP_InvalidGUID_t, GUID), offsetof(APP_InvalidGUID_t, AlternateGUID)})),
-    ZELDB_PROBE(EdcJobIdMap, 862, ({offsetof(EdcJobIdMap_t, mergedRkId), offsetof(EdcJobIdMap_t, foreignJobId), offsetof(EdcJobIdMap_t, newJobId)})),
-    ZELDB_PROBE(EdcClientNameMap, 863, ({offsetof(EdcClientNameMap_t, exServerAliasName), offsetof(EdcClientNameMap_t, exMachineName), offsetof(EdcClientNameMap_t, exMachineHostName), offsetof(EdcClientNameMap_t, vobMachineName), offsetof(EdcClientNameMap_t, vobMachineHostName), offsetof(EdcClientNameMap_t, creationTime)})),
-    ZELDB_PROBE(EdcServerTypeInfo, 864, ({offsetof(EdcServerTypeInfo_t, id), offsetof(EdcServerTypeInfo_t, version), offsetof(EdcServerTypeInfo_t, longName), offsetof(EdcServerTypeInfo_t, shortName)})),
-    ZELDB_PROBE(VobEDCCounters, 865, ({offsetof(VobEDCCounters_t, ranvikId), offsetof(VobEDCCounters_t, archChunkId)})),
-    ZELDB_PROBE(DAForeignJobsToBeMarkedAged, 366, ({offsetof(DAForeignJobsToBeMarkedAged_t, JobId), offsetof(DAForeignJobsToBeMarkedAged_t, RanVikId), offsetof(DAForeignJobsToBeMarkedAged_t, CopyId), offsetof(DAForeignJobsToBeMarkedAged_t, DataType), offsetof(DAForeignJobsToBeMarkedAged_t, StatusChange), offsetof(DAForeignJobsToBeMarkedAged_t, Processed), offsetof(DAForeignJobsToBeMarkedAged_t, ModifiedTime)})),
-    ZELDB_PROBE(TapeImportMappings, 370, ({offsetof(TapeImportMappings_t, old_Id), offsetof(TapeImportMappings_t, new_Id), offsetof(TapeImportMappings_t, newRKId), offsetof(TapeImportMappings_t, entityType)})),
 }};
 // clang-format on

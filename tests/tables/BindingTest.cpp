@@ -1,5 +1,7 @@
 // Table bindings: the constructor's steps, their order, and what happens when a step fails.
 #include <gtest/gtest.h>
+// Defines major() and minor() as function-like macros, which columns of these names must survive.
+#include <sys/sysmacros.h>
 
 #include <atomic>
 #include <cstdint>
@@ -11,8 +13,10 @@
 #include "Db/Tbl/APP_AppCompat"
 #include "Db/Tbl/APP_RKP_prop"
 #include "Db/Tbl/APP_VM"
+#include "Db/Tbl/APP_WorkQueueRequest"
 #include "Db/Tbl/APP_iDAType"
 #include "Db/Tbl/QRDevice"
+#include "Db/Tbl/sqlVersion"
 #include "support/StandInTest.h"
 
 namespace {
@@ -82,6 +86,27 @@ TEST_F(Binding, KeyColumnAndSerialField) {
   EXPECT_EQ(props.m_serialField, &props.m_row.id);
   EXPECT_EQ(props.m_serialField64, nullptr);
   EXPECT_EQ(props.m_typedRow->getSerialColNum(), 0);
+
+  APP_WorkQueueRequest queue(nullptr);  // the one 64-bit serial column
+  EXPECT_STREQ(queue.m_keyColumn, "workQueueId");
+  EXPECT_EQ(queue.m_serialField, nullptr);
+  EXPECT_EQ(queue.m_serialField64, &queue.m_row.workQueueId);
+  EXPECT_STREQ(queue.m_orderBy, "workQueueId");
+  EXPECT_EQ(queue.m_typedRow->getSerialColNum(), 0);
+  EXPECT_EQ(queue.m_typedRow->getPrimaryWhere(), "");
+  EXPECT_EQ(queue.m_typedRow->m_columnVec[0]->getDataType(), 4);
+}
+
+TEST_F(Binding, ColumnsNamedLikeFunctionMacros) {
+  SqlVersion version(nullptr);
+  version.m_row.major = 11;
+  version.m_row.minor = 2;
+  EXPECT_EQ(version.m_row.major + version.m_row.minor, 13);
+  ASSERT_NE(version.m_typedRow, nullptr);
+  EXPECT_STREQ(version.m_typedRow->getColumnName_t2(3), "major");
+  EXPECT_STREQ(version.m_typedRow->getColumnName_t2(4), "minor");
+  EXPECT_EQ(version.m_typedRow->m_columnMap.count("major"), 1u);
+  EXPECT_EQ(major(makedev(8, 1)), 8u) << "the macros still work beside them";
 }
 
 TEST_F(Binding, RegistersUnderTheCriticalSectionAfterBuildingItsTypedRow) {

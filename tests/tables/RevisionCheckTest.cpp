@@ -27,6 +27,10 @@ TEST_F(RevisionCheck, VisitsEveryTableOnceInTheFixedOrder) {
   std::vector<std::string> expected;
   for (const CatTable* t : catalogue().visitOrder()) expected.push_back(t->className);
   EXPECT_EQ(visited, expected);
+  std::vector<std::string> fixedOrder;
+  for (const CatOrderEntry& e : catalogue().order) fixedOrder.push_back(e.className);
+  EXPECT_EQ(visited, fixedOrder) << "every class of the fixed order is bound";
+  EXPECT_EQ(visited.size(), 1101u);
   EXPECT_EQ(sum, static_cast<int>(expected.size()));
   EXPECT_EQ(dbstandin::liveTables(), tables);
 }
