@@ -1,0 +1,193 @@
+"""The generator under mutated catalogues: each run over a damaged copy of a real schema file
+either succeeds or exits 2 with "file: table: field: problem" lines, never with a traceback;
+for a few accepted mutants the changed table's header compiles. Inputs that once broke the
+generator are replayed from mutant_cases.py.
+
+ZELDB_MUTANTS sets the number of mutants (default 150), ZELDB_MUTATION_SEED the seed.
+"""
+import contextlib
+import io
+import os
+import random
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import tomllib
+import unittest
+
+ROOT = os.environ.get("ZELDB_ROOT") or os.path.dirname(os.path.dirname(os.path.dirname(
+    os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_tables  # noqa: E402
+import mutant_cases  # noqa: E402
+
+SCHEMA = os.path.join(ROOT, "schema")
+COUNT = int(os.environ.get("ZELDB_MUTANTS", "150"))
+SEED = int(os.environ.get("ZELDB_MUTATION_SEED", "20261216"))
+COMPILED = 3  # accepted mutants whose changed header is compiled
+ERROR = re.compile(r"error: schema/[\w.-]+\.toml: \S")
+
+# Replacement values: other strings, numbers, tokens and names, well and badly formed.
+VALUES = ['""', '" "', '"x"', '"i"', '"s"', '"s0"', '"s1"', '"s4097"', '"u1024"', '"u1025"',
+          '"q"', '"b7"', '"t"', '"zero"', '"strncpy_s"', '"memset"', '"int"', '"delete"',
+          '"NULL"', '"m_row"', '"id"', '"ID"', '" id"', '"id\\t"', '"a b"', '"1.2"', '"1.2.3"',
+          '"x.y"', '"\\u00e9"', '"a\\"b"', '"a\\\\b"', '"\\n"', '"\\t"', '"APP_Client"', '0',
+          '-1', '1', '65536', 'true', '[]', '[[]]', '["id"]', '[["id", "i"]]', '[["id"]]', '{}',
+          '{ references = "T" }', '1.5']
+
+
+def schema_files():
+    return sorted(f for f in os.listdir(SCHEMA) if f.endswith(".toml") and f != "order.toml")
+
+
+def read(name):
+    with open(os.path.join(SCHEMA, name), encoding="utf-8") as f:
+        return f.read()
+
+
+def mutate(text, rng):
+    """One random change to a TOML text: a line dropped, duplicated or its value altered, a
+    token, length or name changed, or the text cut short."""
+    lines = text.split("\n")
+    kind = rng.choice(["drop", "duplicate", "value", "token", "name", "truncate", "swap"])
+    i = rng.randrange(len(lines))
+    if kind == "drop":
+        del lines[i]
+    elif kind == "duplicate":
+        lines.insert(i, lines[i])
+    elif kind == "swap" and i + 1 < len(lines):
+        lines[i], lines[i + 1] = lines[i + 1], lines[i]
+    elif kind == "truncate":
+        return text[:rng.randrange(len(text))]
+    elif kind == "value" and " = " in lines[i]:
+        key = lines[i].split(" = ", 1)[0]
+        lines[i] = f"{key} = {rng.choice(VALUES)}"
+    else:
+        strings = list(re.finditer(r'"([^"\\]*)"', lines[i]))
+        if not strings:
+            return "\n".join(lines)
+        m = rng.choice(strings)
+        old = m.group(1)
+        if kind == "token":
+            new = rng.choice(["i", "x", "b", "f", "t", "s", "u", "s2", "s1", "u5", "u4", "z", "s-1",
+                              "s99999999999", old + "|", old.upper()])
+        else:
+            new = rng.choice([old.upper(), old.lower(), old + "_", " " + old, old + " ", "",
+                              old[:-1], old + old, "class", "m_" + old, old.replace("_", "")])
+        lines[i] = lines[i][:m.start(1)] + new + lines[i][m.end(1):]
+    return "\n".join(lines)
+
+
+class Root:
+    """A throwaway repository root: the fixed order and one subsystem file."""
+
+    def __init__(self, order, name, text):
+        self.path = tempfile.mkdtemp(prefix="gen_mutant_")
+        os.makedirs(os.path.join(self.path, "schema"))
+        with open(os.path.join(self.path, "schema", "order.toml"), "w", encoding="utf-8") as f:
+            f.write(order)
+        with open(os.path.join(self.path, "schema", name), "w", encoding="utf-8") as f:
+            f.write(text)
+
+    def run(self):
+        err, out = io.StringIO(), io.StringIO()
+        with contextlib.redirect_stderr(err), contextlib.redirect_stdout(out):
+            code = gen_tables.main(["--root", self.path])
+        return code, err.getvalue()
+
+    def close(self):
+        shutil.rmtree(self.path)
+
+
+def changed_tables(original, mutated):
+    """SQL names of the tables whose entries differ between two texts that both parse."""
+    try:
+        a = {t.get("class"): t for t in tomllib.loads(original).get("table", [])}
+        b = {t.get("class"): t for t in tomllib.loads(mutated).get("table", [])}
+    except (tomllib.TOMLDecodeError, AttributeError):
+        return []
+    return [t["sql"] for c, t in b.items() if isinstance(t, dict) and a.get(c) != t
+            and isinstance(t.get("sql"), str)]
+
+
+def compiles(root, sql):
+    source = os.path.join(root, "check.cpp")
+    with open(source, "w") as f:
+        f.write(f'#include "Db/Tbl/{sql}"\n')
+    cxx = os.environ.get("CXX", "g++")
+    result = subprocess.run(
+        [cxx, "-std=c++17", "-fsyntax-only", "-Wall", "-Wextra", "-Werror",
+         "-I", os.path.join(root, "source/include"), "-I", os.path.join(ROOT, "source/include"),
+         "-I", os.path.join(ROOT, "platform/include"), source],
+        capture_output=True, text=True)
+    return result.returncode == 0, result.stderr
+
+
+class MutatedCatalogues(unittest.TestCase):
+    def check_run(self, order, name, text, what):
+        """Runs the generator over one mutant; returns the root when it succeeded."""
+        root = Root(order, name, text)
+        try:
+            code, err = root.run()
+        except Exception as e:  # a crash, not a clean refusal
+            root.close()
+            self.fail(f"{what}: the generator raised {type(e).__name__}: {e}")
+        self.assertIn(code, (0, 2), f"{what}: exit {code}\n{err}")
+        self.assertNotIn("Traceback", err, what)
+        if code == 2:
+            lines = err.strip().split("\n")
+            self.assertRegex(lines[-1], r"^\d+ problem\(s\) in the catalogue; nothing was written$",
+                             what)
+            for line in lines[:-1]:
+                self.assertRegex(line, ERROR, f"{what}: {line}")
+            self.assertFalse(os.path.exists(os.path.join(root.path, "source")),
+                             f"{what}: nothing written")
+            root.close()
+            return None
+        return root
+
+    def test_random_mutants_are_accepted_or_refused_cleanly(self):
+        rng = random.Random(SEED)
+        order = read("order.toml")
+        files = schema_files()
+        compiled = accepted = 0
+        for n in range(COUNT):
+            if rng.random() < 0.1:
+                name, text, mutated_order = rng.choice(files), None, mutate(order, rng)
+                text = read(name)
+            else:
+                name = rng.choice(files)
+                text, mutated_order = mutate(read(name), rng), order
+            with self.subTest(mutant=n, file=name, seed=SEED):
+                what = f"mutant {n} of {name} (seed {SEED})"
+                root = self.check_run(mutated_order, name, text, what)
+                if root is None:
+                    continue
+                accepted += 1
+                try:
+                    if compiled < COMPILED:
+                        for sql in changed_tables(read(name), text)[:1]:
+                            ok, errors = compiles(root.path, sql)
+                            self.assertTrue(ok, f"{what}: the header of {sql} does not compile:\n"
+                                                f"{errors}")
+                            compiled += 1
+                finally:
+                    root.close()
+        print(f"\n{COUNT} mutants (seed {SEED}): {accepted} accepted, {COUNT - accepted} refused; "
+              f"{compiled} changed headers compiled", file=sys.stderr)
+        self.assertEqual(compiled, COMPILED, "enough accepted mutants changed a table")
+
+    def test_inputs_that_once_broke_the_generator(self):
+        for case in mutant_cases.CASES:
+            with self.subTest(case["what"]):
+                root = self.check_run(case["order"], case["file"], case["text"], case["what"])
+                self.assertEqual(root is not None, case["accepted"], case["what"])
+                if root is not None:
+                    root.close()
+
+
+if __name__ == "__main__":
+    unittest.main()
