@@ -1,6 +1,8 @@
 // Costs of the framework and the tables: column values and row bases, bindings of a small and
 // of the widest table with and without their typed row description, and the revision check.
 // Allocations are counted (tests/support/CountingAllocator.cpp) and reported per iteration.
+// Each binding and the revision check also have a floor: the same sequence of allocations and
+// releases, recorded from the work itself and replayed with nothing else.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -8,10 +10,11 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "Db/Tbl/APP_AppCompat"
-#include "Db/Tbl/MMLibrary"
 #include "Db/chkRevTables.h"
+#include ZELDB_WIDEST_HEADER
 #include "dbplatform/StandIn.h"
 #include "support/CountingAllocator.h"
 
@@ -78,8 +81,11 @@ void Binding(benchmark::State& state) {
   }
   DBtable::b_newDBBase = 1;
 }
+// Expands the table's name before the benchmark's name is made of it.
+#define ZELDB_BENCHMARK_TEMPLATE(function, table) BENCHMARK_TEMPLATE(function, table)
+
 BENCHMARK_TEMPLATE(Binding, APP_AppCompat)->Arg(1)->Arg(0);
-BENCHMARK_TEMPLATE(Binding, MMLibrary)->Arg(1)->Arg(0);
+ZELDB_BENCHMARK_TEMPLATE(Binding, ZELDB_WIDEST_TABLE)->Arg(1)->Arg(0);
 
 void RevisionCheckLaterCalls(benchmark::State& state) {
   dbChkRevTbl();
@@ -87,6 +93,30 @@ void RevisionCheckLaterCalls(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(dbChkRevTbl());
 }
 BENCHMARK(RevisionCheckLaterCalls);
+
+// Replays the allocations and releases that one run of `work` makes, recorded once.
+template <class Work>
+void Floor(benchmark::State& state, Work work) {
+  work();  // fills the static descriptions
+  countingAllocator::startRecording();
+  work();
+  const std::vector<countingAllocator::Operation> operations = countingAllocator::stopRecording();
+  std::vector<void*> slots(countingAllocator::slotsOf(operations));
+  AllocationCounter count(state);
+  for (auto _ : state) countingAllocator::replay(operations, slots);
+}
+
+template <class Table>
+void BindingFloor(benchmark::State& state) {
+  Floor(state, [] { delete new Table(nullptr); });
+}
+BENCHMARK_TEMPLATE(BindingFloor, APP_AppCompat);
+ZELDB_BENCHMARK_TEMPLATE(BindingFloor, ZELDB_WIDEST_TABLE);
+
+void RevisionCheckFloor(benchmark::State& state) {
+  Floor(state, [] { dbChkRevTbl(); });
+}
+BENCHMARK(RevisionCheckFloor);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <unordered_map>
 
 namespace {
 
@@ -12,6 +13,36 @@ thread_local long t_failAt = -1;
 thread_local long t_allocations = 0;
 thread_local long t_releases = 0;
 std::atomic<int> g_fill{-1};
+
+// The recording: the sequence, and the slot of every allocation not yet released. The
+// recorder's own allocations are not recorded.
+struct Recording {
+  std::vector<countingAllocator::Operation> operations;
+  std::unordered_map<void*, std::size_t> live;
+  std::size_t next = 0;
+};
+thread_local Recording* t_recording = nullptr;
+thread_local bool t_inRecorder = false;
+
+void recordAllocation(void* p, std::size_t size) {
+  if (t_recording == nullptr || t_inRecorder) return;
+  t_inRecorder = true;
+  const std::size_t slot = t_recording->next++;
+  t_recording->live[p] = slot;
+  t_recording->operations.push_back({size, slot, false});
+  t_inRecorder = false;
+}
+
+void recordRelease(void* p) {
+  if (t_recording == nullptr || t_inRecorder) return;
+  t_inRecorder = true;
+  auto it = t_recording->live.find(p);
+  if (it != t_recording->live.end()) {
+    t_recording->operations.push_back({0, it->second, true});
+    t_recording->live.erase(it);
+  }
+  t_inRecorder = false;
+}
 
 void* allocate(std::size_t size) {
   if (t_counting) {
@@ -22,12 +53,14 @@ void* allocate(std::size_t size) {
   if (p == nullptr) throw std::bad_alloc();
   const int fill = g_fill.load(std::memory_order_relaxed);
   if (fill >= 0) std::memset(p, fill, size);
+  if (t_recording) recordAllocation(p, size);
   return p;
 }
 
 void release(void* p) {
   if (p == nullptr) return;
   if (t_counting) ++t_releases;
+  if (t_recording) recordRelease(p);
   std::free(p);
 }
 
@@ -46,6 +79,38 @@ void disarm() { t_failAt = -1; }
 long allocations() { return t_allocations; }
 long releases() { return t_releases; }
 void fillWith(int byte) { g_fill.store(byte); }
+
+void startRecording() {
+  delete t_recording;
+  t_recording = nullptr;
+  Recording* recording = new Recording;
+  t_recording = recording;
+}
+
+std::vector<Operation> stopRecording() {
+  Recording* recording = t_recording;
+  t_recording = nullptr;
+  std::vector<Operation> operations;
+  if (recording != nullptr) operations.swap(recording->operations);
+  delete recording;
+  return operations;
+}
+
+std::size_t slotsOf(const std::vector<Operation>& operations) {
+  std::size_t slots = 0;
+  for (const Operation& op : operations) slots = op.slot + 1 > slots ? op.slot + 1 : slots;
+  return slots;
+}
+
+void replay(const std::vector<Operation>& operations, std::vector<void*>& slots) {
+  for (const Operation& op : operations) {
+    if (op.release) {
+      ::operator delete(slots[op.slot]);
+    } else {
+      slots[op.slot] = ::operator new(op.size);
+    }
+  }
+}
 
 }  // namespace countingAllocator
 

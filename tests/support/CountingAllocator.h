@@ -4,6 +4,9 @@
 #ifndef TESTS_COUNTINGALLOCATOR_H
 #define TESTS_COUNTINGALLOCATOR_H
 
+#include <cstddef>
+#include <vector>
+
 namespace countingAllocator {
 
 // Counts this thread's allocations and releases from now on; the allocation numbered `failAt`
@@ -17,6 +20,23 @@ long releases();
 
 // Fills every allocation from now on (any thread) with `byte`; -1 stops filling.
 void fillWith(int byte);
+
+// One allocation (its size) or release (of the allocation in `slot`) of a recorded sequence.
+struct Operation {
+  std::size_t size;
+  std::size_t slot;  // the allocation's number in the sequence
+  bool release;
+};
+
+// Records this thread's allocations and releases, in order, until stopRecording(); releases of
+// memory allocated before the recording started are left out.
+void startRecording();
+std::vector<Operation> stopRecording();
+// The number of slots that replaying a sequence needs.
+std::size_t slotsOf(const std::vector<Operation>& operations);
+
+// Performs exactly the allocations and releases of a recorded sequence, and nothing else.
+void replay(const std::vector<Operation>& operations, std::vector<void*>& slots);
 
 }  // namespace countingAllocator
 

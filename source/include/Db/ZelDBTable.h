@@ -179,7 +179,7 @@ ZELDB_SHARED void ZelDBBuildTypedRow(ZelDBRowBase& row, const ZelDBTableDef& def
   const std::size_t count = static_cast<std::size_t>(def.columnCount);
   // Filled by position as the columns come in name order; until then the slots are null, which
   // the base's destructor passes over if a column fails.
-  row.m_columnVec.resize(count);
+  row.m_columnVec.assign(count, nullptr);
   for (std::size_t k = 0; k < count; ++k) {
     const std::size_t i = def.columnsByName != nullptr ? def.columnsByName[k] : k;
     const ZelDBColumnDef& column = def.columns[i];

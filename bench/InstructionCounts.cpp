@@ -1,0 +1,86 @@
+// Instructions of one unit of work, against those of its allocation floor: the same sequence of
+// allocations and releases, recorded from the work itself and replayed with nothing else.
+// Run under callgrind (tools/measure_costs.py does):
+//   valgrind --tool=callgrind --collect-atstart=no dbtbl_instructions WORK COUNT
+// WORK is small, wide or check, or one of them prefixed with "floor:"; only the COUNT repeats
+// of the work are collected.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
+#include "Db/Tbl/APP_AppCompat"
+#include "Db/chkRevTables.h"
+#include "dbplatform/StandIn.h"
+#include "support/CountingAllocator.h"
+#include ZELDB_WIDEST_HEADER
+
+namespace {
+
+using Work = void (*)();
+
+void small() { delete new APP_AppCompat(nullptr); }
+void wide() { delete new ZELDB_WIDEST_TABLE(nullptr); }
+void check() { dbChkRevTbl(); }
+
+Work workNamed(const std::string& name) {
+  if (name == "small") return &small;
+  if (name == "wide") return &wide;
+  if (name == "check") return &check;
+  return nullptr;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: %s [floor:]small|wide|check COUNT\n", argv[0]);
+    return 2;
+  }
+  std::string name = argv[1];
+  const bool floor = name.rfind("floor:", 0) == 0;
+  if (floor) name = name.substr(6);
+  const Work work = workNamed(name);
+  const long count = std::atol(argv[2]);
+  if (work == nullptr || count <= 0) {
+    std::fprintf(stderr, "unknown work %s or count %s\n", argv[1], argv[2]);
+    return 2;
+  }
+
+  work();  // fills the static descriptions; the work measured is the warm one
+  countingAllocator::startRecording();
+  work();
+  const std::vector<countingAllocator::Operation> operations = countingAllocator::stopRecording();
+  std::vector<void*> slots(countingAllocator::slotsOf(operations));
+  std::size_t allocations = 0;
+  for (const countingAllocator::Operation& op : operations) allocations += !op.release;
+
+  const auto start = std::chrono::steady_clock::now();
+  CALLGRIND_START_INSTRUMENTATION;
+  CALLGRIND_TOGGLE_COLLECT;
+  for (long i = 0; i < count; ++i) {
+    if (floor) {
+      countingAllocator::replay(operations, slots);
+    } else {
+      work();
+    }
+  }
+  CALLGRIND_TOGGLE_COLLECT;
+  CALLGRIND_STOP_INSTRUMENTATION;
+  const double ns =
+      std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+  std::printf("%s%s: %zu allocations, %.1f ns each\n", floor ? "floor:" : "", name.c_str(),
+              allocations, ns / static_cast<double>(count));
+  return 0;
+}
