@@ -2,11 +2,10 @@
 """Table generator: reads the catalogue under schema/, validates it and writes
 
   source/include/Db/Tbl/<SQL name>   one header per table
-  source/chkRevTables.cpp            dbChkRevTbl over the fixed order
+  source/tbl/TableList.h             every table in the revision check's fixed order
   source/tbl/Tables<k>.cpp           each table's revision check
   platform/tbl/Tables<k>.cpp         the platform's per-table code
   tests/generated/TableProbes<k>.cpp   layout probes for the catalogue test
-  tests/generated/TableEntries.cpp   each table's revision check, for the tests that drive it
 (each <k> holding whole subsystems, at least 120 tables where there are that many)
 
 Usage: python3 tools/gen_tables.py [--check] [--root DIR]
@@ -28,12 +27,11 @@ REGENERATE = "python3 tools/gen_tables.py"
 HEADER_DIR = "source/include/Db/Tbl"
 HEADER_PREFIX = HEADER_DIR + "/"
 ORDER_FILE = "schema/order.toml"
-CHK_REV_FILE = "source/chkRevTables.cpp"
+TABLE_LIST_FILE = "source/tbl/TableList.h"
 PLATFORM_DIR = "platform/tbl"
 CHECK_DIR = "source/tbl"
 CHUNK = 120
 PROBE_DIR = "tests/generated"
-ENTRY_FILE = PROBE_DIR + "/TableEntries.cpp"
 
 CLEARINGS = ("zero", "strncpy_s", "unstated")
 IDENT = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
@@ -686,28 +684,13 @@ def visited(tables, order):
     return [tables[c] for c, _, _ in order if c in tables]
 
 
-def emit_chk_rev(tables, order):
-    seq = visited(tables, order)
+def emit_table_list(tables, order):
     out = [banner("//", f"{ORDER_FILE} and schema/*.toml"),
-           "// The revision check over every table of the library, in its fixed order. Each table's\n"
-           "// check is built with its subsystem's tables (source/tbl/).\n\n"
-           "#include <cstdint>\n\n#include \"Db/DBConstants.h\"\n#include \"Db/chkRevTables.h\"\n\n"
-           "namespace ZelDBRevision {\n"]
-    for t in seq:
-        out.append(f"int {t.class_name}();\n")
-    out.append("}  // namespace ZelDBRevision\n\nnamespace {\n\nusing Check = int (*)();\n\n"
-               "const Check kTables[] = {\n")
-    for t in seq:
-        out.append(f"    &ZelDBRevision::{t.class_name},\n")
-    if not seq:
-        out.append("    nullptr,\n")
-    out.append("};\n\n}  // namespace\n\n"
-               "// The 32-bit sum of every table's revision check; it wraps modulo 2^32.\n"
-               "int dbChkRevTbl() {\n  std::uint32_t sum = 0;\n  for (Check check : kTables) {\n")
-    if not seq:
-        out.append("    if (check == nullptr) continue;\n")
-    out.append("    sum += static_cast<std::uint32_t>(check());\n  }\n"
-               "  return static_cast<int>(sum);\n}\n")
+           "// Every table of the library in the revision check's fixed order, one ZELDB_TABLE(class)\n"
+           "// each; the includer defines ZELDB_TABLE. Each table's check is built with its subsystem's\n"
+           "// tables (Tables<k>.cpp beside this file).\n"]
+    for t in visited(tables, order):
+        out.append(f"ZELDB_TABLE({t.class_name})\n")
     return "".join(out)
 
 
@@ -759,22 +742,6 @@ def emit_probes(tabs, order):
     return "".join(out)
 
 
-def emit_entries(tables, order):
-    seq = visited(tables, order)
-    out = [banner("//", f"{ORDER_FILE} and schema/*.toml"),
-           "// Each table's revision check (source/tbl/), in the fixed order, for the tests that link\n"
-           "// the tables' code itself rather than the library, which exports none of them.\n\n"
-           "#include \"support/TableEntry.h\"\n\nnamespace ZelDBRevision {\n"]
-    for t in seq:
-        out.append(f"int {t.class_name}();\n")
-    out.append("}  // namespace ZelDBRevision\n\nconst std::vector<TableEntry>& tableEntries() {\n"
-               "  // clang-format off\n  static const std::vector<TableEntry> entries = {\n")
-    for t in seq:
-        out.append(f"      {{{cxx_string(t.class_name)}, &ZelDBRevision::{t.class_name}}},\n")
-    out.append("  };\n  // clang-format on\n  return entries;\n}\n")
-    return "".join(out)
-
-
 def chunks(tables):
     """The tables, subsystem by subsystem in catalogue order, cut into groups of whole subsystems
     holding at least CHUNK tables each: one translation unit per group keeps the per-unit cost of
@@ -798,8 +765,7 @@ def render(tables, order):
     files = {}
     for t in tables.values():
         files[f"{HEADER_DIR}/{t.sql}"] = emit_header(t)
-    files[CHK_REV_FILE] = emit_chk_rev(tables, order)
-    files[ENTRY_FILE] = emit_entries(tables, order)
+    files[TABLE_LIST_FILE] = emit_table_list(tables, order)
     for i, tabs in enumerate(chunks(tables), 1):
         files[f"{PLATFORM_DIR}/Tables{i}.cpp"] = emit_platform(tabs)
         files[f"{CHECK_DIR}/Tables{i}.cpp"] = emit_checks(tabs)
@@ -812,7 +778,7 @@ def generated_paths(root):
     paths = set()
     for d, pattern in ((HEADER_DIR, None), (PLATFORM_DIR, re.compile(r"Tables[0-9]+\.cpp\Z")),
                        (CHECK_DIR, re.compile(r"Tables[0-9]+\.cpp\Z")),
-                       (PROBE_DIR, re.compile(r"(TableProbes[0-9]*|TableEntries)\.cpp\Z"))):
+                       (PROBE_DIR, re.compile(r"TableProbes[0-9]*\.cpp\Z"))):
         full = os.path.join(root, d)
         if os.path.isdir(full):
             for name in os.listdir(full):

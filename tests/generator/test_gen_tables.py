@@ -158,22 +158,26 @@ class MalformedCatalogue(unittest.TestCase):
          "table BetaTask: columns: must be a non-empty list"),
     ]
 
+    def assert_refused(self, rel, text, old, new, message):
+        """Writes `text` with `old` replaced by `new` to `rel` of a fresh catalogue; the generator
+        must refuse it with `message`, naming the file, and write nothing."""
+        cat = Catalogue()
+        try:
+            self.assertIn(old, text, "the case must change the catalogue")
+            cat.write(rel, text.replace(old, new, 1))
+            code, err = cat.run()
+            self.assertEqual(code, 2, err)
+            self.assertIn(message, err)
+            self.assertIn(rel, err)
+            self.assertNotIn("Traceback", err)
+            self.assertFalse(os.path.exists(os.path.join(cat.root, "source")), "nothing written")
+        finally:
+            cat.close()
+
     def test_each_malformed_input_is_refused_with_a_message_naming_it(self):
         for what, old, new, message in self.CASES:
             with self.subTest(what):
-                cat = Catalogue()
-                try:
-                    text = cat.read("schema/02-test.toml")
-                    self.assertIn(old, text, "the case must change the catalogue")
-                    cat.write("schema/02-test.toml", text.replace(old, new, 1))
-                    code, err = cat.run()
-                    self.assertEqual(code, 2, err)
-                    self.assertIn(message, err)
-                    self.assertIn("schema/02-test.toml", err)
-                    self.assertNotIn("Traceback", err)
-                    self.assertFalse(os.path.exists(os.path.join(cat.root, "source")), "nothing written")
-                finally:
-                    cat.close()
+                self.assert_refused("schema/02-test.toml", TABLES, old, new, message)
 
     # A table without a definition: only its names and whether it has a typed row; a defined
     # table still needs every value (see "missing field" above).
@@ -192,16 +196,8 @@ class MalformedCatalogue(unittest.TestCase):
     def test_each_malformed_table_without_definition_is_refused(self):
         for what, old, new, message in self.UNDEFINED_CASES:
             with self.subTest(what):
-                cat = Catalogue()
-                try:
-                    self.assertIn(old, UNDEFINED)
-                    cat.write("schema/03-other.toml", UNDEFINED.replace(old, new, 1))
-                    code, err = cat.run()
-                    self.assertEqual(code, 2, err)
-                    self.assertIn("schema/03-other.toml: " + message, err)
-                    self.assertNotIn("Traceback", err)
-                finally:
-                    cat.close()
+                self.assert_refused("schema/03-other.toml", UNDEFINED, old, new,
+                                    "schema/03-other.toml: " + message)
 
     def test_subsystem_must_match_the_order(self):
         cat = Catalogue()
@@ -276,8 +272,8 @@ class Output(unittest.TestCase):
                          "BetaTask_t(const BetaTask_t&) = delete;", "ratio = 0.0f;"]:
             self.assertIn(expected, beta)
         self.assertNotIn("at = ", beta, "a date-time field is cleared by its own constructor")
-        chk = self.cat.read("source/chkRevTables.cpp")
-        self.assertLess(chk.index("&ZelDBRevision::Alpha,"), chk.index("&ZelDBRevision::BetaTask,"))
+        order = self.cat.read("source/tbl/TableList.h")
+        self.assertLess(order.index("ZELDB_TABLE(Alpha)\n"), order.index("ZELDB_TABLE(BetaTask)\n"))
         self.assertIn("int BetaTask() { return ZelDBCheckRevision<::BetaTask>(); }",
                       self.cat.read("source/tbl/Tables1.cpp"))
         self.assertIn("DBPLATFORM_TABLE(BetaTask)", self.cat.read("platform/tbl/Tables1.cpp"))

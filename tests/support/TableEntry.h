@@ -10,7 +10,7 @@ struct TableEntry {
   int (*check)();
 };
 
-// Every table, in the revision check's fixed order (tests/generated/TableEntries.cpp).
+// Every table, in the revision check's fixed order (source/tbl/TableList.h).
 const std::vector<TableEntry>& tableEntries();
 
 #endif  // TESTS_TABLEENTRY_H
