@@ -10,7 +10,7 @@
 #include <new>
 
 #include "Db/Tbl/APP_AppCompat"
-#include "Db/Tbl/MMLibrary"
+#include ZELDB_WIDE_TABLE_HEADER  // the catalogue's widest table (bench/CMakeLists.txt)
 #include "Db/chkRevTables.h"
 #include "dbplatform/StandIn.h"
 #include "support/CountingAllocator.h"
@@ -79,7 +79,9 @@ void Binding(benchmark::State& state) {
   DBtable::b_newDBBase = 1;
 }
 BENCHMARK_TEMPLATE(Binding, APP_AppCompat)->Arg(1)->Arg(0);
-BENCHMARK_TEMPLATE(Binding, MMLibrary)->Arg(1)->Arg(0);
+// A macro of its own, so that the benchmark is named after the wide table, not after the macro.
+#define ZELDB_BINDING_BENCHMARK(Table) BENCHMARK_TEMPLATE(Binding, Table)->Arg(1)->Arg(0)
+ZELDB_BINDING_BENCHMARK(ZELDB_WIDE_TABLE);
 
 void RevisionCheckLaterCalls(benchmark::State& state) {
   dbChkRevTbl();
