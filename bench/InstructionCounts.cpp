@@ -1,6 +1,6 @@
 // Instructions of one unit of work, against those of its allocation floor: the same sequence of
 // allocations and releases, recorded from the work itself and replayed with nothing else.
-// Run under callgrind (tools/measure_costs.py does):
+// Run under callgrind (tools/figures.py does):
 //   valgrind --tool=callgrind --collect-atstart=no dbtbl_instructions WORK COUNT
 // WORK is small, wide or check, or one of them prefixed with "floor:"; only the COUNT repeats
 // of the work are collected.
@@ -24,14 +24,14 @@
 #include "Db/chkRevTables.h"
 #include "dbplatform/StandIn.h"
 #include "support/CountingAllocator.h"
-#include ZELDB_WIDEST_HEADER
+#include ZELDB_WIDE_TABLE_HEADER
 
 namespace {
 
 using Work = void (*)();
 
 void small() { delete new APP_AppCompat(nullptr); }
-void wide() { delete new ZELDB_WIDEST_TABLE(nullptr); }
+void wide() { delete new ZELDB_WIDE_TABLE(nullptr); }
 void check() { dbChkRevTbl(); }
 
 Work workNamed(const std::string& name) {

@@ -14,7 +14,7 @@
 
 #include "Db/Tbl/APP_AppCompat"
 #include "Db/chkRevTables.h"
-#include ZELDB_WIDEST_HEADER
+#include ZELDB_WIDE_TABLE_HEADER  // the catalogue's widest table (bench/CMakeLists.txt)
 #include "dbplatform/StandIn.h"
 #include "support/CountingAllocator.h"
 
@@ -85,7 +85,7 @@ void Binding(benchmark::State& state) {
 #define ZELDB_BENCHMARK_TEMPLATE(function, table) BENCHMARK_TEMPLATE(function, table)
 
 BENCHMARK_TEMPLATE(Binding, APP_AppCompat)->Arg(1)->Arg(0);
-ZELDB_BENCHMARK_TEMPLATE(Binding, ZELDB_WIDEST_TABLE)->Arg(1)->Arg(0);
+ZELDB_BENCHMARK_TEMPLATE(Binding, ZELDB_WIDE_TABLE)->Arg(1)->Arg(0);
 
 void RevisionCheckLaterCalls(benchmark::State& state) {
   dbChkRevTbl();
@@ -111,7 +111,7 @@ void BindingFloor(benchmark::State& state) {
   Floor(state, [] { delete new Table(nullptr); });
 }
 BENCHMARK_TEMPLATE(BindingFloor, APP_AppCompat);
-ZELDB_BENCHMARK_TEMPLATE(BindingFloor, ZELDB_WIDEST_TABLE);
+ZELDB_BENCHMARK_TEMPLATE(BindingFloor, ZELDB_WIDE_TABLE);
 
 void RevisionCheckFloor(benchmark::State& state) {
   Floor(state, [] { dbChkRevTbl(); });
