@@ -168,13 +168,13 @@ def _check_names(raw, bad):
 def _check_undefined(rel, subsystem, raw, bad):
     """A table without a definition: its names and whether it has a typed row description. Every
     other value stays empty: nothing is known of it."""
-    for key in UNDEFINED_KEYS:
-        if key not in raw:
-            bad(key, "missing")
-    for key in raw:
-        if key not in UNDEFINED_KEYS:
-            bad(key, "a table without a definition takes only " + ", ".join(UNDEFINED_KEYS))
-    if any(key not in raw for key in UNDEFINED_KEYS) or any(key not in UNDEFINED_KEYS for key in raw):
+    missing = [key for key in UNDEFINED_KEYS if key not in raw]
+    unknown = [key for key in raw if key not in UNDEFINED_KEYS]
+    for key in missing:
+        bad(key, "missing")
+    for key in unknown:
+        bad(key, "a table without a definition takes only " + ", ".join(UNDEFINED_KEYS))
+    if missing or unknown:
         return None
     if not isinstance(raw["typed_row"], bool):
         bad("typed_row", "must be true or false")
@@ -536,52 +536,101 @@ def columns_by_name(t):
     return sorted(range(len(t.columns)), key=lambda i: t.columns[i].name.encode())
 
 
-def emit_undefined_header(t):
-    """A table whose definition is not available: a binding without columns, row record or
-    indicators, and, where the table has one, a typed row description without columns."""
+def typed_row_class(t, note):
+    D = t.class_name + "_t2"
+    return (f"// Typed row description of {t.class_name}{note}.\n"
+            f"class {D} : public ZelDBRowBase {{\n public:\n  {D}();\n  ZELDB_TYPED_ROW({D})\n}};\n\n")
+
+
+def binding_class_head(t):
+    """The binding's class up to its revision stamp; its other members follow."""
+    T = t.class_name
+    return (f"class {T} : public DBtable {{\n public:\n  explicit {T}(DBtran* tran);\n"
+            f"  ~{T}() override;\n  int chkRevision();\n  void dataBindClearFirstTime();\n\n"
+            f"  const char* m_revision;\n")
+
+
+def emit_definition_and_constructors(t):
+    """The table's literals (ZelDBTbl::<class>) and the constructors of its typed row
+    description, where it has one, and of its binding. A table without a definition has no
+    columns, keys, foreign keys or serial column, and its texts are empty."""
     T, D = t.class_name, t.class_name + "_t2"
-    guard = "DB_TBL_" + t.sql
-    out = [banner("//", t.source), f"#ifndef {guard}\n#define {guard}\n\n#include \"Db/ZelDBTable.h\"\n\n"]
-    if t.typed_row:
-        out.append(f"// Typed row description of {T}, without columns.\n")
-        out.append(f"class {D} : public ZelDBRowBase {{\n public:\n  {D}();\n  ZELDB_TYPED_ROW({D})\n}};\n\n")
-    out.append(f"// Binding of {T} (SQL name {t.sql}). The table's definition is not available: it is bound\n"
-               "// without columns, and every value but its names is empty.\n")
-    out.append(f"class {T} : public DBtable {{\n public:\n  explicit {T}(DBtran* tran);\n"
-               f"  ~{T}() override;\n  int chkRevision();\n  void dataBindClearFirstTime();\n\n"
-               f"  const char* m_revision;\n}};\n\n")
-    out.append("// clang-format off\nnamespace ZelDBTbl {\n")
+    out = ["// clang-format off\nnamespace ZelDBTbl {\n"]
+    if t.columns:
+        out.append(f"inline constexpr ZelDBColumnDef {T}_columns[] = {{\n")
+        for c in t.columns:
+            out.append(f"    {{{cxx_string(c.name)}, '{c.letter}', {len(c.name.encode())}}},\n")
+        out.append("};\n")
+        out.append(f"inline constexpr unsigned short {T}_columnsByName[] = {{"
+                   + ", ".join(str(i) for i in columns_by_name(t)) + "};\n")
+    if t.primary_key:
+        items = ", ".join(cxx_string(k) for k in t.primary_key)
+        out.append(f"inline constexpr const char* {T}_keys[] = {{{items}}};\n")
+    if t.foreign_keys:
+        out.append(f"inline constexpr ZelDBForeignKeyDef {T}_foreignKeys[] = {{\n")
+        for g, fk in enumerate(t.foreign_keys, 1):
+            for local, referenced in fk.pairs:
+                out.append(f"    {{{g}, {cxx_string(fk.references)}, {cxx_string(local)}, "
+                           f"{cxx_string(referenced)}}},\n")
+        out.append("};\n")
+    fk_pairs = sum(len(fk.pairs) for fk in t.foreign_keys)
     out.append(f"inline constexpr ZelDBTableDef {T} = {{\n")
     fields = [
-        cxx_string(T), cxx_string(t.sql), cxx_string("Table " + T), '""', '""', '""', '""',
-        cxx_string(t.header), "0", cxx_string(T + " Constructor [0x%08x], caught an exception"), '""',
-        "nullptr", "0", "nullptr", "nullptr", "0", "nullptr", "nullptr", "0",
+        cxx_string(T), cxx_string(t.sql), cxx_string("Table " + T), cxx_string(t.select),
+        cxx_string(t.revision), cxx_string(t.key_column), cxx_string(t.order_by),
+        cxx_string(t.header), str(t.line),
+        cxx_string(T + " Constructor [0x%08x], caught an exception"), cxx_string(t.types),
+        f"{T}_columns" if t.columns else "nullptr", str(len(t.columns)),
+        f"{T}_columnsByName" if t.columns else "nullptr",
+        f"{T}_keys" if t.primary_key else "nullptr", str(len(t.primary_key)),
+        cxx_string(t.serial) if t.serial else "nullptr",
+        f"{T}_foreignKeys" if t.foreign_keys else "nullptr", str(fk_pairs),
         f"ZELDB_STATICS({D})" if t.typed_row else "ZelDBStatics{}",
     ]
     for f in fields:
         out.append(f"    {f},\n")
     out.append("};\n}  // namespace ZelDBTbl\n// clang-format on\n\n")
+
     if t.typed_row:
         body = f"ZelDBBuildTypedRow(*this, ZelDBTbl::{T});"
         one = f"inline {D}::{D}() {{ {body} }}"
         out.append(one + "\n\n" if len(one) <= LINE_LIMIT else f"inline {D}::{D}() {{\n  {body}\n}}\n\n")
+    serial = t.serial_column
+    s32 = f"&m_row.{serial.name}" if serial is not None and serial.letter == "i" else "nullptr"
+    s64 = f"&m_row.{serial.name}" if serial is not None and serial.letter == "b" else "nullptr"
     head = f"inline {T}::{T}(DBtran* tran)"
     base = f"DBtable(ZelDBTbl::{T}.sqlName, 0, tran) {{"
     one = f"{head} : {base}"
     out.append(one + "\n" if len(one) <= LINE_LIMIT else f"{head}\n    : {base}\n")
-    out.append(call("  ", "ZelDBBindBegin", ["*this", f"ZelDBTbl::{T}", "m_revision", "nullptr", "nullptr"], ";"))
+    out.append(call("  ", "ZelDBBindBegin", ["*this", f"ZelDBTbl::{T}", "m_revision", s32, s64], ";"))
     out.append("  dataBindClearFirstTime();\n")
     out.append(call("  ", "ZelDBBindFinish",
-                    ["*this", f"ZelDBTbl::{T}", "nullptr",
+                    ["*this", f"ZelDBTbl::{T}", "m_indicators" if t.columns else "nullptr",
                      f"&ZelDBNewTypedRow<{D}>" if t.typed_row else "nullptr"], ";"))
-    out.append(f"}}\n\n#endif  // {guard}\n")
+    out.append("}\n")
+    return out
+
+
+def emit_undefined_header(t):
+    """A table whose definition is not available: a binding without columns, row record or
+    indicators, and, where the table has one, a typed row description without columns."""
+    T = t.class_name
+    guard = "DB_TBL_" + t.sql
+    out = [banner("//", t.source), f"#ifndef {guard}\n#define {guard}\n\n#include \"Db/ZelDBTable.h\"\n\n"]
+    if t.typed_row:
+        out.append(typed_row_class(t, ", without columns"))
+    out.append(f"// Binding of {T} (SQL name {t.sql}). The table's definition is not available: it is bound\n"
+               "// without columns, and every value but its names is empty.\n")
+    out.append(binding_class_head(t) + "};\n\n")
+    out += emit_definition_and_constructors(t)
+    out.append(f"\n#endif  // {guard}\n")
     return "".join(out)
 
 
 def emit_header(t):
     if not t.defined:
         return emit_undefined_header(t)
-    T, R, D = t.class_name, t.class_name + "_t", t.class_name + "_t2"
+    T, R = t.class_name, t.class_name + "_t"
     guard = "DB_TBL_" + t.sql
     heap = [c for c in t.columns if c.heap_text]
     out = [banner("//", t.source), f"#ifndef {guard}\n#define {guard}\n\n#include \"Db/ZelDBTable.h\"\n\n"]
@@ -615,68 +664,16 @@ def emit_header(t):
     out.append(call("", "static_assert", [f"sizeof({R}) == {record_size(t.columns)}",
                                           f"\"row record layout of {T}\""], ";") + "\n")
 
-    out.append(f"// Typed row description of {T}.\n")
-    out.append(f"class {D} : public ZelDBRowBase {{\n public:\n  {D}();\n  ZELDB_TYPED_ROW({D})\n}};\n\n")
+    out.append(typed_row_class(t, ""))
 
     out.append(f"// Binding of {T} (SQL name {t.sql}).\n")
-    out.append(f"class {T} : public DBtable {{\n public:\n  explicit {T}(DBtran* tran);\n"
-               f"  ~{T}() override;\n  int chkRevision();\n  void dataBindClearFirstTime();\n\n"
-               f"  const char* m_revision;\n  {R} m_row;\n")
+    out.append(binding_class_head(t) + f"  {R} m_row;\n")
     for c in u_reserves(t):
         out.append(f"  char {reserve_name(c)}[{(c.length - 1) // 4 + 1}];\n")
     out.append(f"  long long m_indicators[{len(t.columns)}];\n}};\n\n")
 
-    out.append("// clang-format off\nnamespace ZelDBTbl {\n")
-    out.append(f"inline constexpr ZelDBColumnDef {T}_columns[] = {{\n")
-    for c in t.columns:
-        out.append(f"    {{{cxx_string(c.name)}, '{c.letter}', {len(c.name.encode())}}},\n")
-    out.append("};\n")
-    out.append(f"inline constexpr unsigned short {T}_columnsByName[] = {{"
-               + ", ".join(str(i) for i in columns_by_name(t)) + "};\n")
-    if t.primary_key:
-        items = ", ".join(cxx_string(k) for k in t.primary_key)
-        out.append(f"inline constexpr const char* {T}_keys[] = {{{items}}};\n")
-    if t.foreign_keys:
-        out.append(f"inline constexpr ZelDBForeignKeyDef {T}_foreignKeys[] = {{\n")
-        count = 0
-        for g, fk in enumerate(t.foreign_keys, 1):
-            for local, referenced in fk.pairs:
-                out.append(f"    {{{g}, {cxx_string(fk.references)}, {cxx_string(local)}, "
-                           f"{cxx_string(referenced)}}},\n")
-                count += 1
-        out.append("};\n")
-    fk_pairs = sum(len(fk.pairs) for fk in t.foreign_keys)
-    out.append(f"inline constexpr ZelDBTableDef {T} = {{\n")
-    fields = [
-        cxx_string(T), cxx_string(t.sql), cxx_string("Table " + T), cxx_string(t.select),
-        cxx_string(t.revision), cxx_string(t.key_column), cxx_string(t.order_by),
-        cxx_string(t.header), str(t.line),
-        cxx_string(T + " Constructor [0x%08x], caught an exception"), cxx_string(t.types),
-        f"{T}_columns", str(len(t.columns)), f"{T}_columnsByName",
-        f"{T}_keys" if t.primary_key else "nullptr", str(len(t.primary_key)),
-        cxx_string(t.serial) if t.serial else "nullptr",
-        f"{T}_foreignKeys" if t.foreign_keys else "nullptr", str(fk_pairs),
-        f"ZELDB_STATICS({D})",
-    ]
-    for f in fields:
-        out.append(f"    {f},\n")
-    out.append("};\n}  // namespace ZelDBTbl\n// clang-format on\n\n")
-
-    body = f"ZelDBBuildTypedRow(*this, ZelDBTbl::{T});"
-    one = f"inline {D}::{D}() {{ {body} }}"
-    out.append(one + "\n\n" if len(one) <= LINE_LIMIT else f"inline {D}::{D}() {{\n  {body}\n}}\n\n")
-    serial = t.serial_column
-    s32 = f"&m_row.{serial.name}" if serial is not None and serial.letter == "i" else "nullptr"
-    s64 = f"&m_row.{serial.name}" if serial is not None and serial.letter == "b" else "nullptr"
-    head = f"inline {T}::{T}(DBtran* tran)"
-    base = f"DBtable(ZelDBTbl::{T}.sqlName, 0, tran) {{"
-    one = f"{head} : {base}"
-    out.append(one + "\n" if len(one) <= LINE_LIMIT else f"{head}\n    : {base}\n")
-    out.append(call("  ", "ZelDBBindBegin", ["*this", f"ZelDBTbl::{T}", "m_revision", s32, s64], ";"))
-    out.append("  dataBindClearFirstTime();\n")
-    out.append(call("  ", "ZelDBBindFinish",
-                    ["*this", f"ZelDBTbl::{T}", "m_indicators", f"&ZelDBNewTypedRow<{D}>"], ";"))
-    out.append(f"}}\n\n#endif  // {guard}\n")
+    out += emit_definition_and_constructors(t)
+    out.append(f"\n#endif  // {guard}\n")
     return "".join(out)
 
 
