@@ -95,7 +95,7 @@ def instructions(program):
         return None
     counts = {}
     for work, repeats in (("check", 5), ("small", 200), ("wide", 200)):
-        for what in (work, "floor:" + work):
+        for what in (work, "floor:" + work, "model-" + work, "floor:model-" + work):
             err = run(["valgrind", "--tool=callgrind", "--collect-atstart=no",
                        "--callgrind-out-file=/dev/null", program, what, str(repeats)],
                       capture_output=True).stderr
@@ -177,10 +177,13 @@ def measure(wide_name):
         for arg, how in (("1", "with"), ("0", "without")):
             rows.append(bench_row(f"Binding of {what}, `{t.class_name}` ({len(t.columns)} columns), "
                                   f"{how} its typed row description", f"Binding<{t.class_name}>/{arg}"))
-    rows += ["", "Against the allocation floor: the same allocations and releases, recorded from the work "
-             "and replayed with nothing else (instructions counted by callgrind).", "",
-             "| Work | Time | Floor | Ratio | Instructions | Floor | Ratio |",
-             "| --- | ---: | ---: | ---: | ---: | ---: | ---: |"]
+    rows += ["", textwrap.fill(
+                 "Against the allocation floor: the same allocations and releases, recorded from the "
+                 "work and replayed with nothing else (instructions counted by callgrind). The least "
+                 "ratio is that of a construction that did nothing beyond its allocations but build "
+                 "and release the data model's column values, column maps and column vectors.", 100), "",
+             "| Work | Time | Floor | Ratio | Instructions | Floor | Ratio | Least ratio |",
+             "| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: |"]
     for label, name, floor, work in (
             ("`dbChkRevTbl()`, a later call", "RevisionCheckLaterCalls", "RevisionCheckFloor", "check"),
             (f"`{small.class_name}` with typed row", f"Binding<{small.class_name}>/1",
@@ -193,9 +196,10 @@ def measure(wide_name):
         row = f"| {label} | {duration(t)} | {duration(f)} | {t / f:.2f} |"
         if counted:
             i, fi = counted[work], counted["floor:" + work]
-            row += f" {count(i)} | {count(fi)} | {i / fi:.2f} |"
+            model = counted["model-" + work] - counted["floor:model-" + work]
+            row += f" {count(i)} | {count(fi)} | {i / fi:.2f} | {(fi + model) / fi:.2f} |"
         else:
-            row += " | | |"
+            row += " | | | |"
         rows.append(row)
     compiler = run(["c++", "--version"], capture_output=True).stdout.splitlines()[0]
     note = (f"Measured on {datetime.date.today().isoformat()} on a machine with {os.cpu_count()} cores "
