@@ -37,9 +37,7 @@ CLEARINGS = ("zero", "strncpy_s", "unstated")
 IDENT = re.compile(r"[A-Za-z_][A-Za-z0-9_]*\Z")
 TOKEN = re.compile(r"([ixbftsu])([1-9][0-9]*)?\Z")
 REVISION = re.compile(r"[0-9]+\.[0-9]+(\.[0-9]+\.[0-9]+)?\Z")
-# Names a row-record field cannot take: keywords, and object-like macros of the C library.
-# Function-like macros (major, minor) are harmless: a field name is never followed by "(".
-CXX_RESERVED = set(
+CXX_KEYWORDS = set(
     """alignas alignof and and_eq asm auto bitand bitor bool break case catch char char8_t
     char16_t char32_t class compl concept const consteval constexpr constinit const_cast continue
     co_await co_return co_yield decltype default delete do double dynamic_cast else enum explicit
@@ -47,9 +45,57 @@ CXX_RESERVED = set(
     not not_eq nullptr operator or or_eq private protected public register reinterpret_cast
     requires return short signed sizeof static static_assert static_cast struct switch template
     this thread_local throw true try typedef typeid typename union unsigned using virtual void
-    volatile wchar_t while xor xor_eq errno stdin stdout stderr assert NULL EOF unix
-    linux""".split()
+    volatile wchar_t while xor xor_eq""".split()
 )
+# Names that the framework and the stand-in platform declare at namespace scope (their classes,
+# helpers, namespaces and constants), and the namespaces of the generated code. A table or column
+# of one of these names would hide or redeclare it. tests/generator/test_names.py checks the list
+# against the headers.
+FRAMEWORK_NAMES = set(
+    """std ZelDBTbl ZelDBRevision dbstandin DB_DATETIME UpdatedStatus ZelDBNotUpdated ZelDBUpdated
+    ZelTIMESTAMP_STRUCT ZelDB_int_format ZelDB_float_format ZelDB___int64_format ZelDBDataTypeBase
+    ZelDBCopyBytes ZelDBFormatArg ZelDBPrimitiveType ZelDBCompositeType ZelDB_datetime ZelDB_string
+    ZelDB_int ZelDB_float ZelDB_int64 ZelDBRowBase GetCurrentThreadId ZelSemaphore ZelSimpleDBSem
+    FXLockableResource FXCriticalSection FXCriticalSectionGuard ZelDBForeignKeyMap ZelDBColumnDef
+    ZelDBForeignKeyDef ZelDBStatics ZelDBTableDef ZelDBClearText ZelDBCopyEmptyText ZelDBFreeText
+    ZelDBNewColumnValue ZelDBClassLock ZelDBFillStatics ZelDBBuildTypedRow ZelDBSerialColNum
+    ZelDBPrimaryWhere ZelDBSameNameIgnoringCase ZelDBFindKeyColumn ZelDBPrimaryData ZelDBCopyText
+    ZelDBCopyForeignKeyMap ZelDBNewTypedRow ZelDBBindBegin ZelDBBindFinish dbChkRevTbl
+    vmFatalError JMBackupOptypeListForBLR ZelDBOwnedTable ZelDBCheckRevision ZelSimpleDBConnObject
+    DBtran DBtable log_error strncpy_s ZelSemaphoreH""".split()
+)
+# Object-like macros of the headers the generated code includes (the framework's and the
+# platform's, the C and C++ libraries, Boost.Interprocess, pthread), one a line. A macro of that
+# kind would replace the name wherever it stands; function-like macros (major, minor) are
+# harmless, as a name is never followed by "(" (assert, refused from the start, stays refused).
+# Identifiers reserved to the implementation (with "__", or "_" and a capital first) are refused
+# whatever they are. tests/generator/test_names.py checks the file against the compiler's list.
+MACROS_FILE = "tools/object_macros.txt"
+RESERVED_FORM = re.compile(r"_[A-Z_]|.*__")
+
+
+def _load_macros():
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.path.basename(MACROS_FILE))
+    with open(path, encoding="utf-8") as f:
+        return {line.strip() for line in f if line.strip() and not line.startswith("#")}
+
+
+MACRO_NAMES = _load_macros() | {"assert"}
+
+
+def reserved_name(name):
+    """Why a name cannot be that of a table's class, SQL name or column; None when it can."""
+    if name in CXX_KEYWORDS:
+        return "is a C++ keyword"
+    if RESERVED_FORM.match(name):
+        return "is reserved to the C++ implementation"
+    if name in MACRO_NAMES:
+        return "is an object-like macro of the headers the generated code includes"
+    if name in FRAMEWORK_NAMES:
+        return "is declared by the framework"
+    return None
+
+
 TABLE_KEYS_REQUIRED = (
     "class", "sql", "header", "line", "revision", "types", "serial", "primary_key", "order_by",
     "columns", "foreign_keys",
@@ -127,11 +173,22 @@ def _load_toml(root, rel, problems):
     path = os.path.join(root, rel)
     try:
         with open(path, "rb") as f:
-            return tomllib.load(f)
+            data = f.read()
+        return tomllib.loads(data.decode("utf-8"))
     except OSError as e:
         problems.append(f"{rel}: cannot read: {e.strerror}")
+    except UnicodeDecodeError as e:
+        line = data[:e.start].count(b"\n") + 1
+        column = e.start - data.rfind(b"\n", 0, e.start)
+        problems.append(f"{rel}: not valid TOML: not UTF-8 (at line {line}, column {column})")
     except tomllib.TOMLDecodeError as e:
-        problems.append(f"{rel}: not valid TOML: {e}")
+        # A text cut short is reported at its end; name that place by its line and column too.
+        message = str(e)
+        if message.endswith("(at end of document)"):
+            lines = data.decode("utf-8").split("\n")
+            message = (message[:-len("(at end of document)")]
+                       + f"(at line {len(lines)}, column {len(lines[-1]) + 1}, the end of the file)")
+        problems.append(f"{rel}: not valid TOML: {message}")
     return None
 
 
@@ -156,8 +213,14 @@ def _check_names(raw, bad):
     if not IDENT.match(cls):
         bad("class", f"{cls!r} is not a C++ identifier")
         ok = False
+    elif reserved_name(cls):
+        bad("class", f"{cls!r} {reserved_name(cls)}")
+        ok = False
     if not IDENT.match(sql):
         bad("sql", f"{sql!r} is not an identifier")
+        ok = False
+    elif sql in CXX_KEYWORDS and sql != cls:
+        bad("sql", f"{sql!r} is a C++ keyword")
         ok = False
     elif sql != cls and sql != cls[:1].lower() + cls[1:]:
         bad("sql", f"{sql!r} must be the class name or the class name with a lower-case first letter")
@@ -190,10 +253,10 @@ def _check_table(rel, subsystem, raw, index, problems):
     """Validates one [[table]] entry; returns a Table or None."""
     where = f"{rel}: table #{index + 1}"
     if not isinstance(raw, dict):
-        problems.append(f"{where}: not a table")
+        problems.append(f"{where}: table: must be a [[table]] entry")
         return None
     name = raw.get("class")
-    if isinstance(name, str):
+    if isinstance(name, str) and IDENT.match(name):  # else the table is known by its place
         where = f"{rel}: table {name}"
     before = len(problems)
 
@@ -235,10 +298,17 @@ def _check_table(rel, subsystem, raw, index, problems):
 
     columns = []
     raw_columns = raw["columns"]
-    if not isinstance(raw_columns, list) or not raw_columns:
+    # Once the list itself is refused, what names its columns is not checked.
+    columns_known = isinstance(raw_columns, list) and bool(raw_columns)
+    if not columns_known:
         bad("columns", "must be a non-empty list")
         raw_columns = []
     seen = {}
+    # Columns already reported for a bad token: what names them is not reported again, nor is
+    # the type string compared with tokens already refused (`doubtful` holds those kept).
+    rejected, doubtful = set(), set()
+    own = {cls: "the table's binding", cls + "_t": "the table's row record",
+           cls + "_t2": "the table's typed row description"}
     for i, rc in enumerate(raw_columns):
         field = f"columns[{i + 1}]"
         if not isinstance(rc, list) or len(rc) not in (2, 3) or not all(_is_text(x) for x in rc):
@@ -248,21 +318,33 @@ def _check_table(rel, subsystem, raw, index, problems):
         clearing = rc[2] if len(rc) == 3 else None
         if not IDENT.match(cname):
             bad(field, f"column name {cname!r} is not an identifier")
-        elif cname in CXX_RESERVED or cname.startswith("m_"):
+        elif cname.startswith("m_"):
             bad(field, f"column name {cname!r} cannot be a field of the row record")
+        elif cname.startswith("DB_TBL_"):
+            bad(field, f"column name {cname!r} cannot be a field of the row record: DB_TBL_ begins "
+                       f"the tables' header guards")
+        elif reserved_name(cname):
+            bad(field, f"column name {cname!r} cannot be a field of the row record: it "
+                       f"{reserved_name(cname)}")
+        elif cname in own:
+            bad(field, f"column name {cname!r} cannot be a field of the row record: it names "
+                       f"{own[cname]}")
         m = TOKEN.match(token)
+        letter, digits = (m.group(1), m.group(2)) if m else (None, None)
+        length = int(digits) if digits else None
         if not m:
             bad(field, f"column {cname}: bad token {token!r}")
-            continue
-        letter, digits = m.group(1), m.group(2)
-        length = int(digits) if digits else None
-        if length is not None and letter not in "su":
+        elif length is not None and letter not in "su":
             bad(field, f"column {cname}: token {token!r}: only s and u take a length")
+        if not m or (length is not None and letter not in "su"):
+            rejected.add(cname.lower())
             continue
         if length is not None and length < 2:
             bad(field, f"column {cname}: token {token!r}: a text length is at least 2")
+            doubtful.add(cname.lower())
         if letter == "u" and length is not None and length % 4 != 1:
             bad(field, f"column {cname}: token {token!r}: a u length must be 4k+1")
+            doubtful.add(cname.lower())
         if length is not None:
             if clearing is None:
                 bad(field, f"column {cname}: fixed text needs a clearing ({', '.join(CLEARINGS)})")
@@ -279,9 +361,14 @@ def _check_table(rel, subsystem, raw, index, problems):
     by_name = {c.name: c for c in columns}
     by_folded = {c.name.lower(): c for c in columns}
 
+    def names_column(item):
+        """Whether a key item or column reference names a column (or one already reported)."""
+        folded = _strip_key(item).lower()
+        return not columns_known or folded in by_folded or folded in rejected
+
     types = raw["types"]
     expected = "".join(c.token + "|" for c in columns)
-    if columns and types != expected:
+    if columns and not rejected and not doubtful and types != expected:
         written = types.split("|")
         if not types.endswith("|"):
             bad("types", f"{types!r} must end with '|'")
@@ -291,7 +378,7 @@ def _check_table(rel, subsystem, raw, index, problems):
             bad("types", f"{types!r} differs from the column tokens {expected!r}")
 
     serial = raw["serial"]
-    if serial:
+    if serial and columns_known and serial.lower() not in rejected:
         col = by_name.get(serial)
         if col is None:
             bad("serial", f"{serial!r} names no column")
@@ -303,7 +390,7 @@ def _check_table(rel, subsystem, raw, index, problems):
         bad("primary_key", "must be a list of strings")
         keys = []
     for i, item in enumerate(keys):
-        if _strip_key(item).lower() not in by_folded:
+        if not names_column(item):
             bad(f"primary_key[{i + 1}]", f"{item!r} names no column")
 
     key_column = raw.get("key_column")
@@ -314,13 +401,15 @@ def _check_table(rel, subsystem, raw, index, problems):
             bad("key_column", "only a table without a serial column names a key column")
         elif not key_column:
             bad("key_column", "must not be empty (leave it out instead)")
+        elif not columns_known or key_column.lower() in rejected:
+            pass
         elif len(keys) != 1 or _strip_key(keys[0]) != key_column or key_column not in by_name:
             bad("key_column", f"{key_column!r} must be the table's single primary-key column")
 
     order_by = raw["order_by"]
     if order_by:
         for item in order_by.split(","):
-            if _strip_key(item).lower() not in by_folded:
+            if not names_column(item):
                 bad("order_by", f"{item.strip()!r} names no column")
 
     select = raw.get("select", ", ".join(c.name for c in columns))
@@ -345,7 +434,7 @@ def _check_table(rel, subsystem, raw, index, problems):
             bad(field, "pairs must be a non-empty list of [local, referenced] names")
             continue
         for local, _ in pairs:
-            if _strip_key(local).lower() not in by_folded:
+            if not names_column(local):
                 bad(field, f"local column {local!r} names no column")
         fks.append(ForeignKey(ref, [tuple(p) for p in pairs]))
 
@@ -360,13 +449,20 @@ def load_catalogue(root):
     problems = []
     order_raw = _load_toml(root, ORDER_FILE, problems)
     order = []
+    # Whether the order and every subsystem file could be read whole: only then is a table
+    # missing from one or the other, rather than lost with a problem already reported.
+    order_whole = files_whole = order_raw is not None
+    listed = set()  # classes the order names, also in malformed entries
     if order_raw is not None:
         entries = order_raw.get("tables")
         if not isinstance(entries, list) or set(order_raw) != {"tables"}:
-            problems.append(f"{ORDER_FILE}: must hold one list 'tables'")
+            problems.append(f"{ORDER_FILE}: tables: must be the file's one list")
             entries = []
+            order_whole = False
         seen = set()
         for i, e in enumerate(entries):
+            if isinstance(e, list) and e and isinstance(e[0], str):
+                listed.add(e[0])
             if (not isinstance(e, list) or len(e) != 3 or not _is_text(e[0]) or not IDENT.match(e[0])
                     or not isinstance(e[1], int) or not _is_text(e[2]) or not IDENT.match(e[2])):
                 problems.append(f"{ORDER_FILE}: tables[{i + 1}]: must be [class, subsystem, SQL name]")
@@ -378,12 +474,14 @@ def load_catalogue(root):
     order_by_class = {c: (n, s) for c, n, s in order}
 
     tables = {}
+    declared = set()  # classes the subsystem files name, also in tables refused
     schema_dir = os.path.join(root, "schema")
     files = sorted(f for f in os.listdir(schema_dir) if f.endswith(".toml") and f != "order.toml")
     for name in files:
         rel = f"schema/{name}"
         data = _load_toml(root, rel, problems)
         if data is None:
+            files_whole = False
             continue
         for key in data:
             if key not in ("subsystem", "name", "table"):
@@ -391,12 +489,18 @@ def load_catalogue(root):
         subsystem = data.get("subsystem")
         if not isinstance(subsystem, int) or isinstance(subsystem, bool):
             problems.append(f"{rel}: subsystem: must be the subsystem's number")
+            files_whole = False
             continue
         raw_tables = data.get("table", [])
         if not isinstance(raw_tables, list):
             problems.append(f"{rel}: table: must be a list of [[table]] entries")
+            files_whole = False
             continue
         for i, raw in enumerate(raw_tables):
+            if isinstance(raw, dict) and isinstance(raw.get("class"), str):
+                declared.add(raw["class"])
+            else:
+                files_whole = False  # a table of no known class
             t = _check_table(rel, subsystem, raw, i, problems)
             if t is None:
                 continue
@@ -405,7 +509,8 @@ def load_catalogue(root):
                 problems.append(f"{where}: class: defined twice (also in {tables[t.class_name].source})")
                 continue
             if t.class_name not in order_by_class:
-                problems.append(f"{where}: class: missing from {ORDER_FILE}")
+                if order_whole and t.class_name not in listed:
+                    problems.append(f"{where}: class: missing from {ORDER_FILE}")
             else:
                 sub, sql = order_by_class[t.class_name]
                 if sub != subsystem:
@@ -420,9 +525,37 @@ def load_catalogue(root):
             problems.append(f"{t.source}: table {t.class_name}: sql: {t.sql!r} is also the SQL name of "
                             f"{headers[t.sql]}")
         headers[t.sql] = t.class_name
+
+    if files_whole:
+        for i, (cls, _, _) in enumerate(order):
+            if cls not in declared:
+                problems.append(f"{ORDER_FILE}: table {cls}: class: tables[{i + 1}] lists it, but no "
+                                f"file of schema/ defines it")
+
+    # What the generated code declares for each table must be declared once.
+    owners = {}
+    for t in tables.values():
+        for name, what in declared_names(t):
+            owner = owners.get(name)
+            if owner is None:
+                owners[name] = (t, what)
+            elif owner[0] is not t and not (what == owner[1] == "header guard"):
+                problems.append(f"{t.source}: table {t.class_name}: class: its {what} {name} is also "
+                                f"the {owner[1]} of table {owner[0].class_name}")
+                break
     if problems:
         raise CatalogueError(problems)
     return tables, order
+
+
+def declared_names(t):
+    """The names the generated code declares for a table, each with what it is: its classes,
+    the arrays of its literals (in namespace ZelDBTbl, as its definition is), its header guard."""
+    T = t.class_name
+    return [(T, "binding"), (T + "_t", "row record"), (T + "_t2", "typed row description"),
+            (T + "_columns", "column list"), (T + "_columnsByName", "column order"),
+            (T + "_keys", "key list"), (T + "_foreignKeys", "foreign-key list"),
+            ("DB_TBL_" + t.sql, "header guard")]
 
 
 # --------------------------------------------------------------------------------------------
@@ -678,7 +811,7 @@ def emit_header(t):
 
 
 def visited(tables, order):
-    return [tables[c] for c, _, _ in order if c in tables]
+    return [tables[c] for c, _, _ in order]
 
 
 def emit_table_list(tables, order):

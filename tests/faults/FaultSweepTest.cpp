@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "dbplatform/StandIn.h"
+#include "support/Catalogue.h"
 #include "support/CountingAllocator.h"
 #include "support/StandInTest.h"
 #include "support/TableEntry.h"
@@ -184,20 +185,58 @@ const TableProbe& probeFor(const char* className) {
   throw std::runtime_error(std::string("no probe for ") + className);
 }
 
-bool staticsConsistent(const ZelDBTableDef& def) {
+// The state of a table's static description, read where the construction left it (before a
+// reset): "filled" (whole), "empty" (as never filled), or "torn"; a table without a typed row
+// description has none. Reading it allocates nothing.
+std::string staticsState(const ZelDBTableDef& def) {
   const ZelDBStatics& s = def.statics;
-  if (s.initialized == nullptr) return true;
+  if (s.initialized == nullptr) return "none";
   if (*s.initialized) {
-    return s.columnNames->size() == static_cast<std::size_t>(def.columnCount) &&
-           *s.name == def.className && *s.type == 1;
+    const bool whole = s.columnNames->size() == static_cast<std::size_t>(def.columnCount) &&
+                       *s.name == def.className && *s.type == 1;
+    return whole ? "filled" : "torn";
   }
-  return *s.type == 0 && s.structSchema->empty() && s.columnNames->empty() &&
-         s.foreignKeyMap->empty() && s.name->empty();
+  const bool empty = *s.type == 0 && s.structSchema->empty() && s.columnNames->empty() &&
+                     s.foreignKeyMap->empty() && s.name->empty();
+  return empty ? "empty" : "torn";
+}
+
+// What a construction must leave: a description filled once it completed, else whole or empty.
+void expectStatics(const std::string& state, const Outcome& outcome, const ZelDBTableDef& def) {
+  if (def.statics.initialized == nullptr) return;
+  if (outcome.built) {
+    EXPECT_EQ(state, "filled") << "a completed construction fills the static description";
+  } else {
+    EXPECT_NE(state, "torn") << "the static description is whole or empty";
+  }
+}
+
+// The platform calls of an undisturbed construction, up to its revision check, from the
+// catalogue: the binding's steps, its typed row description's semaphore, its registration.
+std::vector<Call> expectedCalls(const CatTable& t, bool transaction) {
+  std::vector<Call> calls = {Call::DBtableCreate};
+  for (const CatColumn& c : t.columns) {
+    if (c.clearing == "strncpy_s") calls.push_back(Call::StrncpyS);
+  }
+  calls.insert(calls.end(),
+               {Call::SetOrderBy, Call::DataBindClearFirstTime, Call::SetExtIndicatorArray});
+  if (t.typedRow) calls.push_back(Call::SemaphoreCreate);
+  if (transaction) calls.push_back(Call::AddObject);
+  return calls;
+}
+
+// The line a failed registration logs, as the catalogue gives the table's header, line and
+// failure text.
+std::string expectedLog(const CatTable& t, const void* binding) {
+  char message[1024];
+  std::snprintf(message, sizeof(message), t.failureFormat().c_str(),
+                static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(binding)));
+  return t.header + ":" + std::to_string(t.line) + ": " + message + "\n";
 }
 
 // Totals over the sweep, printed at its end.
 struct Totals {
-  long tables = 0, allocationPoints = 0, platformFaults = 0;
+  long tables = 0, allocationPoints = 0, platformFaults = 0, expectedPlatformFaults = 0;
 };
 
 class FaultSweep : public StandInTest {
@@ -218,11 +257,13 @@ class FaultSweep : public StandInTest {
     EXPECT_EQ(dbstandin::liveSemaphores(), semaphores) << "no platform semaphore is left";
     EXPECT_EQ(classLockValue(), 1) << "the class-wide lock is free";
     EXPECT_EQ(DBtable::DBCriticalSection.m_lockOwner, 0u) << "the critical section is free";
-    EXPECT_TRUE(staticsConsistent(*probe.def)) << "the static description is whole or empty";
+    EXPECT_NE(staticsState(*probe.def), "torn") << "the static description is whole or empty";
   }
 
   void sweepTable(const TableEntry& entry, Totals& totals) {
     const TableProbe& probe = probeFor(entry.className);
+    const CatTable* table = catalogue().find(entry.className);
+    ASSERT_NE(table, nullptr) << entry.className << " is in the catalogue";
     Sweep sweep(entry, probe);
     g_sweep = &sweep;
     ++totals.tables;
@@ -234,24 +275,34 @@ class FaultSweep : public StandInTest {
       const long semaphores = dbstandin::liveSemaphores();
 
       // Every allocation in turn, until the construction needs no more.
+      long failingAllocations = 0;
       for (long k = 0;; ++k) {
         if (config.unfilled) resetStatics(*probe.def);  // before counting: frees the last fill
         countingAllocator::start(k);
         const Outcome outcome = sweep.run(config);
+        const std::string statics = staticsState(*probe.def);  // before the reset empties it
         // What a completed fill allocated stays with the class; release it while counting.
         if (config.unfilled) resetStatics(*probe.def);
         countingAllocator::stop();
         ASSERT_EQ(countingAllocator::allocations(), countingAllocator::releases())
             << "allocation " << k + 1 << ": everything allocated was released";
+        expectStatics(statics, outcome, *probe.def);
         expectNothingLeft(probe, tables, semaphores);
         ASSERT_TRUE(sweep.transaction().objects().empty());
         if (outcome.built) break;
         ASSERT_TRUE(outcome.badAlloc) << "allocation " << k + 1 << ": bad_alloc reaches the caller";
-        ++totals.allocationPoints;
+        ++failingAllocations;
       }
+      EXPECT_GE(failingAllocations, 1) << "the binding itself is allocated";
+      totals.allocationPoints += failingAllocations;
 
       // Every platform call in turn, and the logger failing after a failed registration.
       const std::vector<Call> calls = sweep.calls(config);
+      ASSERT_EQ(calls, expectedCalls(*table, config.transaction))
+          << "the platform calls that are made to fail in turn";
+      totals.expectedPlatformFaults +=
+          static_cast<long>(calls.size()) + (config.transaction ? 1 : 0);
+
       std::vector<std::pair<Call, int>> faults;
       std::map<Call, int> nth;
       for (Call call : calls) faults.emplace_back(call, ++nth[call]);
@@ -266,12 +317,14 @@ class FaultSweep : public StandInTest {
         if (config.unfilled) resetStatics(*probe.def);
         countingAllocator::start();
         const Outcome outcome = sweep.run(config);
+        const std::string statics = staticsState(*probe.def);
         if (config.unfilled) resetStatics(*probe.def);
         countingAllocator::stop();
         const std::string logged = ::testing::internal::GetCapturedStderr();
         dbstandin::clearFailures();
         ASSERT_EQ(countingAllocator::allocations(), countingAllocator::releases())
             << "everything allocated was released";
+        expectStatics(statics, outcome, *probe.def);
         expectNothingLeft(probe, tables, semaphores);
         EXPECT_TRUE(sweep.transaction().objects().empty());
         EXPECT_FALSE(outcome.badAlloc);
@@ -279,13 +332,7 @@ class FaultSweep : public StandInTest {
           // A failed registration is logged once and swallowed: the binding is complete.
           EXPECT_TRUE(outcome.built);
           EXPECT_FALSE(outcome.injected);
-          char expected[1024];
-          std::snprintf(expected, sizeof(expected), "%s:%d: ", probe.def->header, probe.def->line);
-          const std::size_t prefix = std::strlen(expected);
-          std::snprintf(
-              expected + prefix, sizeof(expected) - prefix, probe.def->failureFormat,
-              static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(sweep.bindingAddress())));
-          EXPECT_EQ(logged, std::string(expected) + "\n");
+          EXPECT_EQ(logged, expectedLog(*table, sweep.bindingAddress()));
         } else {
           EXPECT_FALSE(outcome.built) << "the failure reaches the caller";
           EXPECT_TRUE(outcome.injected);
@@ -311,6 +358,9 @@ TEST_F(FaultSweep, EveryTableUnderEveryAllocationAndPlatformFault) {
     if (::testing::Test::HasFatalFailure()) return;
   }
   EXPECT_EQ(static_cast<std::size_t>(totals.tables), tableProbes().size());
+  EXPECT_EQ(static_cast<std::size_t>(totals.tables), catalogue().tables.size());
+  EXPECT_EQ(totals.platformFaults, totals.expectedPlatformFaults);
+  EXPECT_GE(totals.allocationPoints, 4 * totals.tables);
   std::printf("swept %ld tables: %ld failing allocations, %ld failing platform calls\n",
               totals.tables, totals.allocationPoints, totals.platformFaults);
 }

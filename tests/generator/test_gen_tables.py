@@ -75,6 +75,19 @@ UNDEFINED = textwrap.dedent("""\
     """)
 
 
+# Where the generator writes (see gen_tables.render).
+GENERATED_DIRS = ("source", "platform", "tests")
+
+
+def written(root):
+    """Every file under a generated directory of a repository root."""
+    found = []
+    for d in GENERATED_DIRS:
+        for base, _, names in os.walk(os.path.join(root, d)):
+            found += [os.path.relpath(os.path.join(base, n), root) for n in names]
+    return sorted(found)
+
+
 class Catalogue:
     """A throwaway repository root holding a valid catalogue."""
 
@@ -83,6 +96,7 @@ class Catalogue:
         os.makedirs(os.path.join(self.root, "schema"))
         self.write("schema/order.toml", ORDER)
         self.write("schema/02-test.toml", TABLES)
+        self.write("schema/03-other.toml", UNDEFINED)
 
     def write(self, rel, text):
         with open(os.path.join(self.root, rel), "w") as f:
@@ -103,7 +117,9 @@ class Catalogue:
 
 
 class MalformedCatalogue(unittest.TestCase):
-    # (what is wrong, old text, new text, what the message must name)
+    # (what is wrong, old text, new text, what the message must name[, more]): each case is one
+    # bad value, and gives one error unless `more` says otherwise ("errors"); "order" is an edit
+    # of the fixed order (old, new) made with it.
     CASES = [
         ("unknown token", '["modified", "x"]', '["modified", "q"]',
          "table Alpha: columns[3]: column modified: bad token 'q'"),
@@ -150,34 +166,125 @@ class MalformedCatalogue(unittest.TestCase):
          "table BetaTask: sql: 'BetaTask' but schema/order.toml says 'betaTask'"),
         ("class not in the order", 'class = "Alpha"\nsql = "Alpha"\nheader = "source/include/Db/Tbl/Alpha"',
          'class = "Delta"\nsql = "Delta"\nheader = "source/include/Db/Tbl/Delta"',
-         "table Delta: class: missing from schema/order.toml"),
+         "table Delta: class: missing from schema/order.toml", {"errors": 2}),
         ("class defined twice", 'class = "BetaTask"\nsql = "betaTask"\nheader = "source/include/Db/Tbl/betaTask"',
-         'class = "Alpha"\nsql = "Alpha"\nheader = "source/include/Db/Tbl/Alpha"', "table Alpha: class: defined twice"),
+         'class = "Alpha"\nsql = "Alpha"\nheader = "source/include/Db/Tbl/Alpha"', "table Alpha: class: defined twice",
+         {"errors": 2}),
         ("not TOML", "[[table]]\nclass = \"Alpha\"", "[[table]\nclass = \"Alpha\"", "schema/02-test.toml: not valid TOML"),
         ("empty column list", '  ["counter", "b"],\n  ["note", "s"],\n  ["at", "t"],\n  ["ratio", "f"],\n', "",
          "table BetaTask: columns: must be a non-empty list"),
+        # A renamed class: the file's class is not in the order, and the order's is in no file.
+        ("class not in the order, listed class defined nowhere",
+         'class = "Alpha"\nsql = "Alpha"\nheader = "source/include/Db/Tbl/Alpha"',
+         'class = "Delta"\nsql = "Delta"\nheader = "source/include/Db/Tbl/Delta"',
+         "schema/order.toml: table Alpha: class: tables[1] lists it, but no file of schema/ defines it",
+         {"errors": 2}),
+        # One bad value, one error: a column refused for its token is not reported again where the
+        # serial, the key, the sort order and a foreign key name it, nor in the type string.
+        ("unknown token of a column named everywhere", '["id", "i"]', '["id", "q"]',
+         "table Alpha: columns[1]: column id: bad token 'q'"),
+        ("length on a number of a column named everywhere", '["id", "i"]', '["id", "i4"]',
+         "table Alpha: columns[1]: column id: token 'i4': only s and u take a length"),
+        # Names the generated code cannot take.
+        ("class a keyword", 'class = "BetaTask"\nsql = "betaTask"\nheader = "source/include/Db/Tbl/betaTask"',
+         'class = "delete"\nsql = "delete"\nheader = "source/include/Db/Tbl/delete"',
+         "table delete: class: 'delete' is a C++ keyword",
+         {"order": ('["BetaTask", 2, "betaTask"]', '["delete", 2, "delete"]')}),
+        ("SQL name a keyword", 'class = "BetaTask"\nsql = "betaTask"\nheader = "source/include/Db/Tbl/betaTask"',
+         'class = "Delete"\nsql = "delete"\nheader = "source/include/Db/Tbl/delete"',
+         "table Delete: sql: 'delete' is a C++ keyword",
+         {"order": ('["BetaTask", 2, "betaTask"]', '["Delete", 2, "delete"]')}),
+        ("class a framework class", 'class = "BetaTask"\nsql = "betaTask"\nheader = "source/include/Db/Tbl/betaTask"',
+         'class = "ZelDBRowBase"\nsql = "ZelDBRowBase"\nheader = "source/include/Db/Tbl/ZelDBRowBase"',
+         "table ZelDBRowBase: class: 'ZelDBRowBase' is declared by the framework",
+         {"order": ('["BetaTask", 2, "betaTask"]', '["ZelDBRowBase", 2, "ZelDBRowBase"]')}),
+        ("class an object-like macro", 'class = "BetaTask"\nsql = "betaTask"\nheader = "source/include/Db/Tbl/betaTask"',
+         'class = "BUFSIZ"\nsql = "BUFSIZ"\nheader = "source/include/Db/Tbl/BUFSIZ"',
+         "table BUFSIZ: class: 'BUFSIZ' is an object-like macro of the headers the generated code includes",
+         {"order": ('["BetaTask", 2, "betaTask"]', '["BUFSIZ", 2, "BUFSIZ"]')}),
+        ("class another table's row record", 'class = "BetaTask"\nsql = "betaTask"\nheader = "source/include/Db/Tbl/betaTask"',
+         'class = "Alpha_t"\nsql = "Alpha_t"\nheader = "source/include/Db/Tbl/Alpha_t"',
+         "table Alpha_t: class: its binding Alpha_t is also the row record of table Alpha",
+         {"order": ('["BetaTask", 2, "betaTask"]', '["Alpha_t", 2, "Alpha_t"]')}),
+        ("class another table's typed row description",
+         'class = "BetaTask"\nsql = "betaTask"\nheader = "source/include/Db/Tbl/betaTask"',
+         'class = "Alpha_t2"\nsql = "Alpha_t2"\nheader = "source/include/Db/Tbl/Alpha_t2"',
+         "table Alpha_t2: class: its binding Alpha_t2 is also the typed row description of table Alpha",
+         {"order": ('["BetaTask", 2, "betaTask"]', '["Alpha_t2", 2, "Alpha_t2"]')}),
+        ("class another table's key list", 'class = "BetaTask"\nsql = "betaTask"\nheader = "source/include/Db/Tbl/betaTask"',
+         'class = "Alpha_keys"\nsql = "Alpha_keys"\nheader = "source/include/Db/Tbl/Alpha_keys"',
+         "table Alpha_keys: class: its binding Alpha_keys is also the key list of table Alpha",
+         {"order": ('["BetaTask", 2, "betaTask"]', '["Alpha_keys", 2, "Alpha_keys"]')}),
+        ("column an object-like macro", '["modified", "x"]', '["EINVAL", "x"]',
+         "columns[3]: column name 'EINVAL' cannot be a field of the row record: it is an object-like macro"),
+        ("column a macro of Boost", '["modified", "x"]', '["BOOST_VERSION", "x"]',
+         "columns[3]: column name 'BOOST_VERSION' cannot be a field of the row record: it is an object-like macro"),
+        ("column a name reserved to the implementation", '["modified", "x"]', '["_Modified", "x"]',
+         "columns[3]: column name '_Modified' cannot be a field of the row record: it is reserved"),
+        ("column a framework helper", '["modified", "x"]', '["ZelDBFreeText", "x"]',
+         "columns[3]: column name 'ZelDBFreeText' cannot be a field of the row record: it is declared by the framework"),
+        ("column a header guard", '["modified", "x"]', '["DB_TBL_betaTask", "x"]',
+         "columns[3]: column name 'DB_TBL_betaTask' cannot be a field of the row record: DB_TBL_ begins"),
+        ("column its table's binding", '["modified", "x"]', '["Alpha", "x"]',
+         "columns[3]: column name 'Alpha' cannot be a field of the row record: it names the table's binding"),
+        ("column its table's row record", '["modified", "x"]', '["Alpha_t", "x"]',
+         "columns[3]: column name 'Alpha_t' cannot be a field of the row record: it names the table's row record"),
+        ("column its table's typed row description", '["modified", "x"]', '["Alpha_t2", "x"]',
+         "columns[3]: column name 'Alpha_t2' cannot be a field of the row record: it names the table's typed "
+         "row description"),
     ]
 
-    def assert_refused(self, rel, text, old, new, message):
-        """Writes `text` with `old` replaced by `new` to `rel` of a fresh catalogue; the generator
-        must refuse it with `message`, naming the file, and write nothing."""
+    def assert_refused(self, rel, text, old, new, message, errors=1, order=None):
+        """Writes `text` with `old` replaced by `new` to `rel` of a fresh catalogue (and the fixed
+        order with `order` applied); the generator must refuse it with `errors` problems, one of
+        them `message`, each naming its file, and write nothing."""
         cat = Catalogue()
         try:
             self.assertIn(old, text, "the case must change the catalogue")
             cat.write(rel, text.replace(old, new, 1))
+            if order is not None:
+                self.assertIn(order[0], ORDER, "the case must change the order")
+                cat.write("schema/order.toml", ORDER.replace(order[0], order[1], 1))
             code, err = cat.run()
             self.assertEqual(code, 2, err)
             self.assertIn(message, err)
-            self.assertIn(rel, err)
             self.assertNotIn("Traceback", err)
-            self.assertFalse(os.path.exists(os.path.join(cat.root, "source")), "nothing written")
+            lines = err.strip().split("\n")
+            self.assertEqual(lines[-1], f"{errors} problem(s) in the catalogue; nothing was written")
+            self.assertEqual(len(lines) - 1, errors, err)
+            for line in lines[:-1]:
+                self.assertRegex(line, r"^error: schema/[\w.-]+\.toml: ")
+            # The message's line names its file: the one changed unless the message says another.
+            named = [line for line in lines if message in line]
+            file = message.split(":")[0] if message.startswith("schema/") else rel
+            self.assertTrue(named and named[0].startswith(f"error: {file}: "), err)
+            self.assertEqual(written(cat.root), [], "nothing written")
         finally:
             cat.close()
 
     def test_each_malformed_input_is_refused_with_a_message_naming_it(self):
-        for what, old, new, message in self.CASES:
+        for what, old, new, message, *more in self.CASES:
             with self.subTest(what):
-                self.assert_refused("schema/02-test.toml", TABLES, old, new, message)
+                self.assert_refused("schema/02-test.toml", TABLES, old, new, message,
+                                    **(more[0] if more else {}))
+
+    # A change of the fixed order alone.
+    ORDER_CASES = [
+        ("a table listed but defined nowhere", '  ["Gamma", 3, "Gamma"],\n',
+         '  ["Gamma", 3, "Gamma"],\n  ["Delta", 3, "Delta"],\n',
+         "schema/order.toml: table Delta: class: tables[4] lists it, but no file of schema/ defines it"),
+        ("a table missing from the order", '  ["Gamma", 3, "Gamma"],\n', "",
+         "schema/03-other.toml: table Gamma: class: missing from schema/order.toml"),
+        ("a malformed entry: its table is not also missing", '["Gamma", 3, "Gamma"]', '["Gamma", "3", "Gamma"]',
+         "schema/order.toml: tables[3]: must be [class, subsystem, SQL name]"),
+        ("not TOML: no table is missing from it", "tables = [", "tables = [[",
+         "schema/order.toml: not valid TOML"),
+    ]
+
+    def test_each_malformed_order_is_refused(self):
+        for what, old, new, message in self.ORDER_CASES:
+            with self.subTest(what):
+                self.assert_refused("schema/order.toml", ORDER, old, new, message)
 
     # A table without a definition: only its names and whether it has a typed row; a defined
     # table still needs every value (see "missing field" above).
@@ -196,8 +303,7 @@ class MalformedCatalogue(unittest.TestCase):
     def test_each_malformed_table_without_definition_is_refused(self):
         for what, old, new, message in self.UNDEFINED_CASES:
             with self.subTest(what):
-                self.assert_refused("schema/03-other.toml", UNDEFINED, old, new,
-                                    "schema/03-other.toml: " + message)
+                self.assert_refused("schema/03-other.toml", UNDEFINED, old, new, message)
 
     def test_subsystem_must_match_the_order(self):
         cat = Catalogue()
@@ -249,6 +355,7 @@ class Output(unittest.TestCase):
         self.cat.run()
         text = self.cat.read("schema/02-test.toml")
         self.cat.write("schema/02-test.toml", text[:text.index('[[table]]\nclass = "BetaTask"')])
+        self.cat.write("schema/order.toml", ORDER.replace('  ["BetaTask", 2, "betaTask"],\n', ""))
         code, err = self.cat.run("--check")
         self.assertEqual(code, 1)
         self.assertIn("no longer generated: source/include/Db/Tbl/betaTask", err)

@@ -1,9 +1,12 @@
-"""The generator under mutated catalogues: each run over a damaged copy of a real schema file
-either succeeds or exits 2 with "file: table: field: problem" lines, never with a traceback;
-for a few accepted mutants the changed table's header compiles. Inputs that once broke the
-generator are replayed from mutant_cases.py.
+"""The generator under mutated catalogues. Random one-line changes of a real schema file (or of
+the fixed order) are either accepted or refused with exit 2 and a located problem per line, never
+with a traceback: each line names its file and the table and field (or the line and column of a
+TOML syntax error), the closing count equals the lines, and nothing is written; for a few
+accepted mutants the changed table's header compiles. The representative changes of
+mutant_cases.py are replayed with the problem each must give, or accepted.
 
-ZELDB_MUTANTS sets the number of mutants (default 150), ZELDB_MUTATION_SEED the seed.
+Each run holds one subsystem file and the fixed order cut to that file's tables.
+ZELDB_MUTANTS sets the number of random mutants (default 150), ZELDB_MUTATION_SEED the seed.
 """
 import contextlib
 import io
@@ -28,7 +31,15 @@ SCHEMA = os.path.join(ROOT, "schema")
 COUNT = int(os.environ.get("ZELDB_MUTANTS", "150"))
 SEED = int(os.environ.get("ZELDB_MUTATION_SEED", "20261216"))
 COMPILED = 3  # accepted mutants whose changed header is compiled
-ERROR = re.compile(r"error: schema/[\w.-]+\.toml: \S")
+# A located problem: a table's field, an entry of the fixed order, a field of the file itself, or
+# a TOML syntax error at its line and column.
+LOCATED = re.compile(r"error: schema/[\w.-]+\.toml: (?:"
+                     r"table (?:\w+|#\d+): [\w\[\]]+: \S"
+                     r"|tables(?:\[\d+\])?: \S"
+                     r"|(?!table )[^\s:]+: \S"
+                     r"|not valid TOML: .*\(at line \d+, column \d+[,)])")
+SUMMARY = re.compile(r"(\d+) problem\(s\) in the catalogue; nothing was written")
+GENERATED_DIRS = ("source", "platform", "tests")
 
 # Replacement values: other strings, numbers, tokens and names, well and badly formed.
 VALUES = ['""', '" "', '"x"', '"i"', '"s"', '"s0"', '"s1"', '"s4097"', '"u1024"', '"u1025"',
@@ -46,6 +57,16 @@ def schema_files():
 def read(name):
     with open(os.path.join(SCHEMA, name), encoding="utf-8") as f:
         return f.read()
+
+
+def order_for(name, order=None):
+    """The fixed order cut to the tables of one subsystem file: its other lines, and the entries
+    (one a line) of those tables."""
+    classes = {t.get("class") for t in tomllib.loads(read(name)).get("table", [])}
+    lines = (order if order is not None else read("order.toml")).split("\n")
+    entry = re.compile(r'\s*\["([^"]*)"')
+    return "\n".join(line for line in lines
+                     if not entry.match(line) or entry.match(line).group(1) in classes)
 
 
 def mutate(text, rng):
@@ -91,6 +112,13 @@ class Root:
             f.write(order)
         with open(os.path.join(self.path, "schema", name), "w", encoding="utf-8") as f:
             f.write(text)
+
+    def written(self):
+        found = []
+        for d in GENERATED_DIRS:
+            for base, _, names in os.walk(os.path.join(self.path, d)):
+                found += [os.path.relpath(os.path.join(base, n), self.path) for n in names]
+        return found
 
     def run(self):
         err, out = io.StringIO(), io.StringIO()
@@ -139,31 +167,29 @@ class MutatedCatalogues(unittest.TestCase):
         self.assertNotIn("Traceback", err, what)
         if code == 2:
             lines = err.strip().split("\n")
-            self.assertRegex(lines[-1], r"^\d+ problem\(s\) in the catalogue; nothing was written$",
-                             what)
+            summary = SUMMARY.fullmatch(lines[-1])
+            self.assertTrue(summary, f"{what}: {lines[-1]}")
+            self.assertEqual(int(summary.group(1)), len(lines) - 1, f"{what}: the count\n{err}")
             for line in lines[:-1]:
-                self.assertRegex(line, ERROR, f"{what}: {line}")
-            self.assertFalse(os.path.exists(os.path.join(root.path, "source")),
-                             f"{what}: nothing written")
+                self.assertRegex(line, LOCATED, f"{what}: not located")
+            self.assertEqual(root.written(), [], f"{what}: nothing written")
             root.close()
-            return None
-        return root
+            return None, err
+        return root, err
 
     def test_random_mutants_are_accepted_or_refused_cleanly(self):
         rng = random.Random(SEED)
-        order = read("order.toml")
         files = schema_files()
         compiled = accepted = 0
         for n in range(COUNT):
+            name = rng.choice(files)
             if rng.random() < 0.1:
-                name, text, mutated_order = rng.choice(files), None, mutate(order, rng)
-                text = read(name)
+                text, order = read(name), mutate(order_for(name), rng)
             else:
-                name = rng.choice(files)
-                text, mutated_order = mutate(read(name), rng), order
+                text, order = mutate(read(name), rng), order_for(name)
             with self.subTest(mutant=n, file=name, seed=SEED):
                 what = f"mutant {n} of {name} (seed {SEED})"
-                root = self.check_run(mutated_order, name, text, what)
+                root, _ = self.check_run(order, name, text, what)
                 if root is None:
                     continue
                 accepted += 1
@@ -180,13 +206,31 @@ class MutatedCatalogues(unittest.TestCase):
               f"{compiled} changed headers compiled", file=sys.stderr)
         self.assertEqual(compiled, COMPILED, "enough accepted mutants changed a table")
 
-    def test_inputs_that_once_broke_the_generator(self):
+    def test_representative_changes(self):
         for case in mutant_cases.CASES:
             with self.subTest(case["what"]):
-                root = self.check_run(case["order"], case["file"], case["text"], case["what"])
-                self.assertEqual(root is not None, case["accepted"], case["what"])
-                if root is not None:
-                    root.close()
+                texts = {}
+                for file, old, new in case["edits"]:
+                    if file not in texts:
+                        texts[file] = order_for(mutant_cases.CLIENTS) if file == "order.toml" else read(file)
+                    self.assertIn(old, texts[file], "the case must change the catalogue")
+                    texts[file] = texts[file].replace(old, new, 1)
+                name = mutant_cases.CLIENTS
+                order = texts.get("order.toml", order_for(name))
+                text = texts.get(name, read(name))
+                root, err = self.check_run(order, name, text, case["what"])
+                if case["refused"] is None:
+                    self.assertIsNotNone(root, f"accepted:\n{err}")
+                    try:
+                        for sql in changed_tables(read(name), text):
+                            ok, errors = compiles(root.path, sql)
+                            self.assertTrue(ok, f"the header of {sql} does not compile:\n{errors}")
+                    finally:
+                        root.close()
+                else:
+                    self.assertIsNone(root, "refused")
+                    self.assertEqual(err.count("error: "), 1, err)
+                    self.assertIn(case["refused"], err)
 
 
 if __name__ == "__main__":

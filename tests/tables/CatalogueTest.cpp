@@ -232,6 +232,10 @@ TEST_P(CatalogueTable, RowRecordLayoutAndClearing) {
 TEST_P(CatalogueTable, BindingForEverySwitchValue) {
   const CatTable& t = table();
   const TableProbe& p = probe();
+  // What a failed registration reports (the fault sweep sees it logged).
+  EXPECT_STREQ(p.def->header, t.header.c_str());
+  EXPECT_EQ(p.def->line, t.line);
+  EXPECT_STREQ(p.def->failureFormat, t.failureFormat().c_str());
   const int serial = t.serialIndex();
   const std::size_t copies = static_cast<std::size_t>(
       std::count_if(t.columns.begin(), t.columns.end(),
