@@ -613,20 +613,30 @@ def banner(comment, source):
             f"{comment} Regenerate with: {REGENERATE}\n")
 
 
-LINE_LIMIT = 100
+LINE_LIMIT = 100  # the column limit of .clang-format
+
+
+def fits(line):
+    """Whether a line (without its newline) keeps to the column limit."""
+    return len(line) <= LINE_LIMIT
+
+
+def one_line_or(one, wrapped):
+    """`one` where it fits on a line, else `wrapped`: what clang-format makes of it."""
+    return one if fits(one) else wrapped
 
 
 def call(indent, head, args, tail):
     """`head(args)tail` in the layout clang-format gives it: on one line when it fits, else the
     arguments packed after the open parenthesis and aligned with it."""
     one = f"{indent}{head}({', '.join(args)}){tail}"
-    if len(one) <= LINE_LIMIT:
+    if fits(one):
         return one + "\n"
     lines, line = [], f"{indent}{head}("
     pad = " " * len(line)
     for i, a in enumerate(args):
         piece = a + (", " if i + 1 < len(args) else f"){tail}")
-        if line.strip() and not line.endswith("(") and len(line + piece.rstrip()) > LINE_LIMIT:
+        if line.strip() and not line.endswith("(") and not fits(line + piece.rstrip()):
             lines.append(line.rstrip())
             line = pad
         line += piece
@@ -726,15 +736,14 @@ def emit_definition_and_constructors(t):
 
     if t.typed_row:
         body = f"ZelDBBuildTypedRow(*this, ZelDBTbl::{T});"
-        one = f"inline {D}::{D}() {{ {body} }}"
-        out.append(one + "\n\n" if len(one) <= LINE_LIMIT else f"inline {D}::{D}() {{\n  {body}\n}}\n\n")
+        out.append(one_line_or(f"inline {D}::{D}() {{ {body} }}",
+                               f"inline {D}::{D}() {{\n  {body}\n}}") + "\n\n")
     serial = t.serial_column
     s32 = f"&m_row.{serial.name}" if serial is not None and serial.letter == "i" else "nullptr"
     s64 = f"&m_row.{serial.name}" if serial is not None and serial.letter == "b" else "nullptr"
     head = f"inline {T}::{T}(DBtran* tran)"
     base = f"DBtable(ZelDBTbl::{T}.sqlName, 0, tran) {{"
-    one = f"{head} : {base}"
-    out.append(one + "\n" if len(one) <= LINE_LIMIT else f"{head}\n    : {base}\n")
+    out.append(one_line_or(f"{head} : {base}", f"{head}\n    : {base}") + "\n")
     out.append(call("  ", "ZelDBBindBegin", ["*this", f"ZelDBTbl::{T}", "m_revision", s32, s64], ";"))
     out.append("  dataBindClearFirstTime();\n")
     out.append(call("  ", "ZelDBBindFinish",
@@ -776,22 +785,22 @@ def emit_header(t):
     one = f"  {R}() {{ {clears[0]} }}" if len(clears) == 1 else None
     if not clears:
         out.append(f"\n  {R}() {{}}\n")
-    elif one is not None and len(one) <= LINE_LIMIT:
+    elif one is not None and fits(one):
         out.append(f"\n{one}\n")
     else:
         out.append(f"\n  {R}() {{\n" + "".join(f"    {c}\n" for c in clears) + "  }\n")
     if heap:
         frees = " ".join(f"ZelDBFreeText({c.name});" for c in heap)
-        one_line = f"  ~{R}() {{ {frees} }}\n"
-        if len(heap) == 1 and len(one_line) <= 101:
-            out.append(one_line)
+        one_line = f"  ~{R}() {{ {frees} }}"
+        if len(heap) == 1 and fits(one_line):
+            out.append(one_line + "\n")
         else:
             out.append(f"  ~{R}() {{\n")
             for c in heap:
                 out.append(f"    ZelDBFreeText({c.name});\n")
             out.append("  }\n")
         assign = f"  {R}& operator=(const {R}&) ="
-        assign += " delete;" if len(assign) + len(" delete;") <= LINE_LIMIT else "\n      delete;"
+        assign = one_line_or(assign + " delete;", assign + "\n      delete;")
         out.append(f"  // Owns its heap texts.\n  {R}(const {R}&) = delete;\n{assign}\n")
     out.append("};\n")
     out.append(call("", "static_assert", [f"sizeof({R}) == {record_size(t.columns)}",
@@ -837,8 +846,8 @@ def emit_checks(tabs):
     out.append("\nnamespace ZelDBRevision {\n")
     for t in tabs:
         body = f"return ZelDBCheckRevision<::{t.class_name}>();"
-        one = f"int {t.class_name}() {{ {body} }}"
-        out.append(one + "\n" if len(one) <= LINE_LIMIT else f"int {t.class_name}() {{\n  {body}\n}}\n")
+        out.append(one_line_or(f"int {t.class_name}() {{ {body} }}",
+                               f"int {t.class_name}() {{\n  {body}\n}}") + "\n")
     out.append("}  // namespace ZelDBRevision\n")
     return "".join(out)
 

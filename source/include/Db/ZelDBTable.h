@@ -22,7 +22,7 @@
 #include "dbplatform/PlatformServices.h"
 
 // The shared code below is inline, as every caller of a table header needs it, but kept out of
-// line in each translation unit: inlined into the members of 1,101 tables it would multiply the
+// line in each translation unit: inlined into the members of every table it would multiply the
 // library's compile time and size.
 #define ZELDB_SHARED inline __attribute__((noinline))
 
