@@ -2,7 +2,8 @@
 # The library as its users get it: builds it twice for one date in two fresh directories (the
 # two must be identical), installs it into a temporary prefix, checks what was installed, and
 # builds and runs a user of it through find_package, through pkg-config and with the product's
-# access layer in place of the stand-in; then configures the library as a subdirectory.
+# access layer in place of the stand-in; then configures the library as a subdirectory; last,
+# runs the README's own install commands and builds and runs its program as the README says.
 #   tests/package/check.sh [jobs]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -67,4 +68,30 @@ cmake --build "$tmp/user-other" >/dev/null
 
 step "the library as a subdirectory builds only its libraries"
 cmake -S "$here" -B "$tmp/user-subdirectory" -DZELDB_SOURCE_DIR="$root" >/dev/null
+
+# The README's blocks as they stand, with a prefix and build directory of this check's own.
+readme() { python3 "$here/readme_block.py" "$root/README.md" "$1"; }
+in_tmp() { sed -e "s#/opt/zeldb#$tmp/readme-prefix#g" -e "s#build-release#$tmp/readme-build#g"; }
+# run_readme BLOCK DIR: runs a shell block in DIR; its output is kept in $tmp/readme-BLOCK.log.
+run_readme() {
+  local log=$tmp/readme-$1.log
+  readme "$1" >/dev/null
+  if ! (cd "$2" && readme "$1" | in_tmp | bash -euo pipefail >"$log" 2>&1); then
+    cat "$log" >&2
+    echo "the README's '$1' block failed" >&2
+    exit 1
+  fi
+}
+step "the README's install commands"
+run_readme install "$root"
+step "the README's program, built with CMake"
+mkdir -p "$tmp/readme-cmake" "$tmp/readme-pkgconfig"
+readme app.cpp >"$tmp/readme-cmake/app.cpp"
+readme app.cpp >"$tmp/readme-pkgconfig/app.cpp"
+readme CMakeLists.txt >"$tmp/readme-cmake/CMakeLists.txt"
+run_readme cmake "$tmp/readme-cmake"
+grep -E "^Table APP_Client: [0-9]+ columns$|^revision check over every table: " "$tmp/readme-cmake.log"
+step "the README's program, built with pkg-config"
+run_readme pkg-config "$tmp/readme-pkgconfig"
+grep -E "^Table APP_Client: [0-9]+ columns$|^revision check over every table: " "$tmp/readme-pkg-config.log"
 step "all passed"
