@@ -141,8 +141,10 @@ def measure(wide_name):
     load = os.getloadavg()[0]  # the machine may be shared: say how busy it was
     build = tempfile.mkdtemp(prefix="zeldb-figures.")
     try:
-        run(["cmake", "-S", ROOT, "-B", build, "-DZELDB_WERROR=ON",
-             f"-DZELDB_BENCH_WIDE_TABLE={wide.class_name}"], stdout=subprocess.DEVNULL)
+        run(["cmake", "-S", ROOT, "-B", build, "-DCMAKE_BUILD_TYPE=RelWithDebInfo", "-DZELDB_WERROR=ON",
+             "-DZELDB_SANITIZE=", "-DZELDB_BUILD_TESTS=ON", "-DZELDB_BUILD_BENCH=ON",
+             "-DZELDB_BUILD_TOOLS=ON", f"-DZELDB_BENCH_WIDE_TABLE={wide.class_name}"],
+            stdout=subprocess.DEVNULL)
         start = time.monotonic()
         run(["taskset", "-c", "0,1", "cmake", "--build", build, "-j", "2"], stdout=subprocess.DEVNULL)
         build_seconds = time.monotonic() - start
@@ -179,9 +181,11 @@ def measure(wide_name):
                                   f"{how} its typed row description", f"Binding<{t.class_name}>/{arg}"))
     rows += ["", textwrap.fill(
                  "Against the allocation floor: the same allocations and releases, recorded from the "
-                 "work and replayed with nothing else (instructions counted by callgrind). The least "
-                 "ratio is that of a construction that did nothing beyond its allocations but build "
-                 "and release the data model's column values, column maps and column vectors.", 100), "",
+                 "work at build time and replayed as straight-line code with nothing else; work and "
+                 "floor run with the default allocator (instructions counted by callgrind). The least "
+                 "ratio is that of a construction that did nothing beyond those allocations but build "
+                 "and release the data model's column values, column maps (by insertion) and column "
+                 "vectors.", 100), "",
              "| Work | Time | Floor | Ratio | Instructions | Floor | Ratio | Least ratio |",
              "| --- | ---: | ---: | ---: | ---: | ---: | ---: | ---: |"]
     for label, name, floor, work in (

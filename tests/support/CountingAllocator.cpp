@@ -24,27 +24,29 @@ struct Recording {
 thread_local Recording* t_recording = nullptr;
 thread_local bool t_inRecorder = false;
 
-void recordAllocation(void* p, std::size_t size) {
+using countingAllocator::Call;
+
+void recordAllocation(Call call, void* p, std::size_t size) {
   if (t_recording == nullptr || t_inRecorder) return;
   t_inRecorder = true;
   const std::size_t slot = t_recording->next++;
   t_recording->live[p] = slot;
-  t_recording->operations.push_back({size, slot, false});
+  t_recording->operations.push_back({call, size, slot});
   t_inRecorder = false;
 }
 
-void recordRelease(void* p) {
+void recordRelease(Call call, void* p, std::size_t size) {
   if (t_recording == nullptr || t_inRecorder) return;
   t_inRecorder = true;
   auto it = t_recording->live.find(p);
   if (it != t_recording->live.end()) {
-    t_recording->operations.push_back({0, it->second, true});
+    t_recording->operations.push_back({call, size, it->second});
     t_recording->live.erase(it);
   }
   t_inRecorder = false;
 }
 
-void* allocate(std::size_t size) {
+void* allocate(Call call, std::size_t size) {
   if (t_counting) {
     if (t_allocations == t_failAt) throw std::bad_alloc();
     ++t_allocations;
@@ -53,14 +55,14 @@ void* allocate(std::size_t size) {
   if (p == nullptr) throw std::bad_alloc();
   const int fill = g_fill.load(std::memory_order_relaxed);
   if (fill >= 0) std::memset(p, fill, size);
-  if (t_recording) recordAllocation(p, size);
+  if (t_recording) recordAllocation(call, p, size);
   return p;
 }
 
-void release(void* p) {
+void release(Call call, void* p, std::size_t size = 0) {
   if (p == nullptr) return;
   if (t_counting) ++t_releases;
-  if (t_recording) recordRelease(p);
+  if (t_recording) recordRelease(call, p, size);
   std::free(p);
 }
 
@@ -96,27 +98,13 @@ std::vector<Operation> stopRecording() {
   return operations;
 }
 
-std::size_t slotsOf(const std::vector<Operation>& operations) {
-  std::size_t slots = 0;
-  for (const Operation& op : operations) slots = op.slot + 1 > slots ? op.slot + 1 : slots;
-  return slots;
-}
-
-void replay(const std::vector<Operation>& operations, std::vector<void*>& slots) {
-  for (const Operation& op : operations) {
-    if (op.release) {
-      ::operator delete(slots[op.slot]);
-    } else {
-      slots[op.slot] = ::operator new(op.size);
-    }
-  }
-}
-
 }  // namespace countingAllocator
 
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* p) noexcept { release(p); }
-void operator delete[](void* p) noexcept { release(p); }
-void operator delete(void* p, std::size_t) noexcept { release(p); }
-void operator delete[](void* p, std::size_t) noexcept { release(p); }
+void* operator new(std::size_t size) { return allocate(Call::allocate, size); }
+void* operator new[](std::size_t size) { return allocate(Call::allocateArray, size); }
+void operator delete(void* p) noexcept { release(Call::release, p); }
+void operator delete[](void* p) noexcept { release(Call::releaseArray, p); }
+void operator delete(void* p, std::size_t size) noexcept { release(Call::releaseSized, p, size); }
+void operator delete[](void* p, std::size_t size) noexcept {
+  release(Call::releaseArraySized, p, size);
+}

@@ -21,22 +21,32 @@ long releases();
 // Fills every allocation from now on (any thread) with `byte`; -1 stops filling.
 void fillWith(int byte);
 
-// One allocation (its size) or release (of the allocation in `slot`) of a recorded sequence.
+// How an allocation was made or a release asked for: the operator called.
+enum class Call : unsigned char {
+  allocate,       // operator new(size)
+  allocateArray,  // operator new[](size)
+  release,        // operator delete(p)
+  releaseArray,   // operator delete[](p)
+  releaseSized,   // operator delete(p, size)
+  releaseArraySized,  // operator delete[](p, size)
+};
+
+// One allocation or release of a recorded sequence.
 struct Operation {
-  std::size_t size;
-  std::size_t slot;  // the allocation's number in the sequence
-  bool release;
+  Call call;
+  std::size_t size;  // the size asked for or given; 0 for an unsized release
+  std::size_t slot;  // the allocation's number in the sequence (for a release, the one released)
+
+  bool isRelease() const { return call != Call::allocate && call != Call::allocateArray; }
+  bool operator==(const Operation& other) const {
+    return call == other.call && size == other.size && slot == other.slot;
+  }
 };
 
 // Records this thread's allocations and releases, in order, until stopRecording(); releases of
 // memory allocated before the recording started are left out.
 void startRecording();
 std::vector<Operation> stopRecording();
-// The number of slots that replaying a sequence needs.
-std::size_t slotsOf(const std::vector<Operation>& operations);
-
-// Performs exactly the allocations and releases of a recorded sequence, and nothing else.
-void replay(const std::vector<Operation>& operations, std::vector<void*>& slots);
 
 }  // namespace countingAllocator
 
