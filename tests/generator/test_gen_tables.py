@@ -75,6 +75,18 @@ UNDEFINED = textwrap.dedent("""\
     """)
 
 
+def names(cls, sql=None):
+    """The class, SQL name and header lines of a table (the SQL name is the class's unless given)."""
+    sql = sql or cls
+    return f'class = "{cls}"\nsql = "{sql}"\nheader = "source/include/Db/Tbl/{sql}"'
+
+
+def beta_renamed(what, cls, message, sql=None):
+    """A case that renames table BetaTask to `cls` in its file and in the fixed order."""
+    return (what, names("BetaTask", "betaTask"), names(cls, sql), message,
+            {"order": ('["BetaTask", 2, "betaTask"]', f'["{cls}", 2, "{sql or cls}"]')})
+
+
 # Where the generator writes (see gen_tables.render).
 GENERATED_DIRS = ("source", "platform", "tests")
 
@@ -164,19 +176,15 @@ class MalformedCatalogue(unittest.TestCase):
         ("SQL name differing from the order", 'sql = "betaTask"\nheader = "source/include/Db/Tbl/betaTask"',
          'sql = "BetaTask"\nheader = "source/include/Db/Tbl/BetaTask"',
          "table BetaTask: sql: 'BetaTask' but schema/order.toml says 'betaTask'"),
-        ("class not in the order", 'class = "Alpha"\nsql = "Alpha"\nheader = "source/include/Db/Tbl/Alpha"',
-         'class = "Delta"\nsql = "Delta"\nheader = "source/include/Db/Tbl/Delta"',
+        ("class not in the order", names("Alpha"), names("Delta"),
          "table Delta: class: missing from schema/order.toml", {"errors": 2}),
-        ("class defined twice", 'class = "BetaTask"\nsql = "betaTask"\nheader = "source/include/Db/Tbl/betaTask"',
-         'class = "Alpha"\nsql = "Alpha"\nheader = "source/include/Db/Tbl/Alpha"', "table Alpha: class: defined twice",
-         {"errors": 2}),
+        ("class defined twice", names("BetaTask", "betaTask"), names("Alpha"),
+         "table Alpha: class: defined twice", {"errors": 2}),
         ("not TOML", "[[table]]\nclass = \"Alpha\"", "[[table]\nclass = \"Alpha\"", "schema/02-test.toml: not valid TOML"),
         ("empty column list", '  ["counter", "b"],\n  ["note", "s"],\n  ["at", "t"],\n  ["ratio", "f"],\n', "",
          "table BetaTask: columns: must be a non-empty list"),
         # A renamed class: the file's class is not in the order, and the order's is in no file.
-        ("class not in the order, listed class defined nowhere",
-         'class = "Alpha"\nsql = "Alpha"\nheader = "source/include/Db/Tbl/Alpha"',
-         'class = "Delta"\nsql = "Delta"\nheader = "source/include/Db/Tbl/Delta"',
+        ("class not in the order, listed class defined nowhere", names("Alpha"), names("Delta"),
          "schema/order.toml: table Alpha: class: tables[1] lists it, but no file of schema/ defines it",
          {"errors": 2}),
         # One bad value, one error: a column refused for its token is not reported again where the
@@ -186,35 +194,20 @@ class MalformedCatalogue(unittest.TestCase):
         ("length on a number of a column named everywhere", '["id", "i"]', '["id", "i4"]',
          "table Alpha: columns[1]: column id: token 'i4': only s and u take a length"),
         # Names the generated code cannot take.
-        ("class a keyword", 'class = "BetaTask"\nsql = "betaTask"\nheader = "source/include/Db/Tbl/betaTask"',
-         'class = "delete"\nsql = "delete"\nheader = "source/include/Db/Tbl/delete"',
-         "table delete: class: 'delete' is a C++ keyword",
-         {"order": ('["BetaTask", 2, "betaTask"]', '["delete", 2, "delete"]')}),
-        ("SQL name a keyword", 'class = "BetaTask"\nsql = "betaTask"\nheader = "source/include/Db/Tbl/betaTask"',
-         'class = "Delete"\nsql = "delete"\nheader = "source/include/Db/Tbl/delete"',
-         "table Delete: sql: 'delete' is a C++ keyword",
-         {"order": ('["BetaTask", 2, "betaTask"]', '["Delete", 2, "delete"]')}),
-        ("class a framework class", 'class = "BetaTask"\nsql = "betaTask"\nheader = "source/include/Db/Tbl/betaTask"',
-         'class = "ZelDBRowBase"\nsql = "ZelDBRowBase"\nheader = "source/include/Db/Tbl/ZelDBRowBase"',
-         "table ZelDBRowBase: class: 'ZelDBRowBase' is declared by the framework",
-         {"order": ('["BetaTask", 2, "betaTask"]', '["ZelDBRowBase", 2, "ZelDBRowBase"]')}),
-        ("class an object-like macro", 'class = "BetaTask"\nsql = "betaTask"\nheader = "source/include/Db/Tbl/betaTask"',
-         'class = "BUFSIZ"\nsql = "BUFSIZ"\nheader = "source/include/Db/Tbl/BUFSIZ"',
-         "table BUFSIZ: class: 'BUFSIZ' is an object-like macro of the headers the generated code includes",
-         {"order": ('["BetaTask", 2, "betaTask"]', '["BUFSIZ", 2, "BUFSIZ"]')}),
-        ("class another table's row record", 'class = "BetaTask"\nsql = "betaTask"\nheader = "source/include/Db/Tbl/betaTask"',
-         'class = "Alpha_t"\nsql = "Alpha_t"\nheader = "source/include/Db/Tbl/Alpha_t"',
-         "table Alpha_t: class: its binding Alpha_t is also the row record of table Alpha",
-         {"order": ('["BetaTask", 2, "betaTask"]', '["Alpha_t", 2, "Alpha_t"]')}),
-        ("class another table's typed row description",
-         'class = "BetaTask"\nsql = "betaTask"\nheader = "source/include/Db/Tbl/betaTask"',
-         'class = "Alpha_t2"\nsql = "Alpha_t2"\nheader = "source/include/Db/Tbl/Alpha_t2"',
-         "table Alpha_t2: class: its binding Alpha_t2 is also the typed row description of table Alpha",
-         {"order": ('["BetaTask", 2, "betaTask"]', '["Alpha_t2", 2, "Alpha_t2"]')}),
-        ("class another table's key list", 'class = "BetaTask"\nsql = "betaTask"\nheader = "source/include/Db/Tbl/betaTask"',
-         'class = "Alpha_keys"\nsql = "Alpha_keys"\nheader = "source/include/Db/Tbl/Alpha_keys"',
-         "table Alpha_keys: class: its binding Alpha_keys is also the key list of table Alpha",
-         {"order": ('["BetaTask", 2, "betaTask"]', '["Alpha_keys", 2, "Alpha_keys"]')}),
+        beta_renamed("class a keyword", "delete",
+                     "table delete: class: 'delete' is a C++ keyword"),
+        beta_renamed("SQL name a keyword", "Delete",
+                     "table Delete: sql: 'delete' is a C++ keyword", sql="delete"),
+        beta_renamed("class a framework class", "ZelDBRowBase",
+                     "table ZelDBRowBase: class: 'ZelDBRowBase' is declared by the framework"),
+        beta_renamed("class an object-like macro", "BUFSIZ",
+                     "table BUFSIZ: class: 'BUFSIZ' is an object-like macro of the headers the generated code includes"),
+        beta_renamed("class another table's row record", "Alpha_t",
+                     "table Alpha_t: class: its binding Alpha_t is also the row record of table Alpha"),
+        beta_renamed("class another table's typed row description", "Alpha_t2",
+                     "table Alpha_t2: class: its binding Alpha_t2 is also the typed row description of table Alpha"),
+        beta_renamed("class another table's key list", "Alpha_keys",
+                     "table Alpha_keys: class: its binding Alpha_keys is also the key list of table Alpha"),
         ("column an object-like macro", '["modified", "x"]', '["EINVAL", "x"]',
          "columns[3]: column name 'EINVAL' cannot be a field of the row record: it is an object-like macro"),
         ("column a macro of Boost", '["modified", "x"]', '["BOOST_VERSION", "x"]',
