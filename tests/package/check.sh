@@ -82,6 +82,11 @@ run_readme() {
     exit 1
   fi
 }
+# printed_both LOG: the README's program printed both of its lines.
+printed_both() {
+  grep -E "^Table APP_Client: [0-9]+ columns$" "$1"
+  grep -E "^revision check over every table: " "$1"
+}
 step "the README's install commands"
 run_readme install "$root"
 step "the README's program, built with CMake"
@@ -90,8 +95,8 @@ readme app.cpp >"$tmp/readme-cmake/app.cpp"
 readme app.cpp >"$tmp/readme-pkgconfig/app.cpp"
 readme CMakeLists.txt >"$tmp/readme-cmake/CMakeLists.txt"
 run_readme cmake "$tmp/readme-cmake"
-grep -E "^Table APP_Client: [0-9]+ columns$|^revision check over every table: " "$tmp/readme-cmake.log"
+printed_both "$tmp/readme-cmake.log"
 step "the README's program, built with pkg-config"
 run_readme pkg-config "$tmp/readme-pkgconfig"
-grep -E "^Table APP_Client: [0-9]+ columns$|^revision check over every table: " "$tmp/readme-pkg-config.log"
+printed_both "$tmp/readme-pkg-config.log"
 step "all passed"
