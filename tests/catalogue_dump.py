@@ -43,8 +43,6 @@ def main(schema_dir, output):
                 out.append(line(key, t[key]))
             if "key_column" in t:
                 out.append(line("key_column", t["key_column"]))
-            if "select" in t:
-                out.append(line("select", t["select"]))
             for item in t["primary_key"]:
                 out.append(line("key", item))
             for c in t["columns"]:

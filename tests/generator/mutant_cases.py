@@ -7,6 +7,16 @@ message the refusal must give or None when the change is accepted.
 
 CLIENTS = "02-clients.toml"
 ORDER = "order.toml"
+APP_COMPAT = ('class = "APP_AppCompat"\nsql = "APP_AppCompat"\n'
+              'header = "source/include/Db/Tbl/APP_AppCompat"')
+
+
+def renamed(name):
+    """The edits that rename table APP_AppCompat (class, SQL name, header) in its file and in the
+    fixed order."""
+    return [(CLIENTS, APP_COMPAT, f'class = "{name}"\nsql = "{name}"\nheader = "source/include/Db/Tbl/{name}"'),
+            (ORDER, '["APP_AppCompat", 2, "APP_AppCompat"]', f'["{name}", 2, "{name}"]')]
+
 
 CASES = [
     {"what": "a column's token unknown, the column named by the key, the sort order and the type "
@@ -40,11 +50,49 @@ CASES = [
      "refused": "error: schema/02-clients.toml: table APP_iDAType_t2: class: its binding "
                 "APP_iDAType_t2 is also the typed row description of table APP_iDAType"},
     {"what": "a class that is a C++ keyword",
-     "edits": [(CLIENTS, 'class = "APP_AppCompat"\nsql = "APP_AppCompat"\n'
-                         'header = "source/include/Db/Tbl/APP_AppCompat"',
-                'class = "union"\nsql = "union"\nheader = "source/include/Db/Tbl/union"'),
-               (ORDER, '["APP_AppCompat", 2, "APP_AppCompat"]', '["union", 2, "union"]')],
+     "edits": renamed("union"),
      "refused": "error: schema/02-clients.toml: table union: class: 'union' is a C++ keyword"},
+    # Edits that were once accepted and then failed to compile or to be written.
+    {"what": "a class that is a C library type", "edits": renamed("size_t"),
+     "refused": "error: schema/02-clients.toml: table size_t: class: 'size_t' is declared at global scope"},
+    {"what": "a class that is a system structure", "edits": renamed("timespec"),
+     "refused": "error: schema/02-clients.toml: table timespec: class: 'timespec' is declared at global scope"},
+    {"what": "a class that is a namespace", "edits": renamed("boost"),
+     "refused": "error: schema/02-clients.toml: table boost: class: 'boost' is declared at global scope"},
+    {"what": "a class that the test support declares", "edits": renamed("TableProbe"),
+     "refused": "error: schema/02-clients.toml: table TableProbe: class: 'TableProbe' is declared at global "
+                "scope"},
+    {"what": "a registration-failure line beyond an int",
+     "edits": [(CLIENTS, "line = 468", "line = 9999999999")],
+     "refused": "error: schema/02-clients.toml: table APP_AppCompat: line: 9999999999 is larger than "
+                "2147483647"},
+    {"what": "a text length beyond any integer type",
+     "edits": [(CLIENTS, '["name", "s256", "strncpy_s"],', '["name", "s99999999999999999999", "strncpy_s"],')],
+     "refused": "error: schema/02-clients.toml: table APP_iDAType: columns[2]: column name: token "
+                "'s99999999999999999999': a text length is at most 1048576"},
+    {"what": "texts too long for a binding",
+     "edits": [(CLIENTS, '["name", "s256", "strncpy_s"],\n  ["treeType", "i"],',
+                '["name", "s600001", "strncpy_s"],\n  ["treeType", "i"],'),
+               (CLIENTS, '["priority", "s256", "strncpy_s"],', '["priority", "s600001", "strncpy_s"],'),
+               (CLIENTS, 'types = "i|s256|i|i|s256|', 'types = "i|s600001|i|i|s600001|')],
+     "refused": "error: schema/02-clients.toml: table APP_iDAType: columns: the row record, reserved areas "
+                "and indicators take"},
+    {"what": "a name too long for a file", "edits": renamed("A" * 300),
+     "refused": "has 300 characters; the table's header is a file named after it, and a file name holds at "
+                "most 255"},
+    {"what": "a primary-key item given twice",
+     "edits": [(CLIENTS, 'primary_key = ["srcAppType", " destAppType"]',
+                'primary_key = ["srcAppType", " destAppType", "srcAppType"]')],
+     "refused": "error: schema/02-clients.toml: table APP_AppCompat: primary_key[3]: 'srcAppType' names "
+                "column srcAppType again"},
+    {"what": "an empty class: one problem, not three",
+     "edits": [(CLIENTS, 'class = "APP_AppCompat"', 'class = ""')],
+     "refused": "error: schema/02-clients.toml: table #2: class: '' is not a C++ identifier"},
+    {"what": "the largest registration-failure line",
+     "edits": [(CLIENTS, "line = 468", "line = 2147483647")],
+     "refused": None},
+    {"what": "a name as long as a file name can be", "edits": renamed("A" * 255),
+     "refused": None},
     {"what": "a column named after a function-like macro",
      "edits": [(CLIENTS, '["treeType", "i"],', '["major", "i"],')],
      "refused": None},

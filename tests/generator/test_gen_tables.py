@@ -1,5 +1,7 @@
 """The table generator: its refusal of malformed catalogues, and its output."""
+import ast
 import contextlib
+import errno
 import io
 import os
 import shutil
@@ -7,6 +9,7 @@ import sys
 import tempfile
 import textwrap
 import unittest
+from unittest import mock
 
 ROOT = os.environ.get("ZELDB_ROOT") or os.path.dirname(os.path.dirname(os.path.dirname(
     os.path.abspath(__file__))))
@@ -111,7 +114,8 @@ class Catalogue:
         self.write("schema/03-other.toml", UNDEFINED)
 
     def write(self, rel, text):
-        with open(os.path.join(self.root, rel), "w") as f:
+        # (A lone surrogate stands for a byte that is not UTF-8, as in os.fsdecode.)
+        with open(os.path.join(self.root, rel), "w", encoding="utf-8", errors="surrogateescape") as f:
             f.write(text)
 
     def read(self, rel):
@@ -126,6 +130,36 @@ class Catalogue:
 
     def close(self):
         shutil.rmtree(self.root)
+
+
+# A binding's fields take at most MAX_FIELDS bytes; BetaTask's 4 columns take 112 (an 80-byte
+# row record and 4 indicators), and with a fifth column, a text of PAD bytes, exactly that.
+MAX_FIELDS = 1048576
+PAD = MAX_FIELDS - 80 - 5 * 8
+
+
+def edited(rel, text, old, new, order=None, file=None, also=None, folder=None):
+    """A fresh catalogue with `old` replaced by `new` in `text`, written to `rel` (or, with
+    `file`, to that file in its place), and the fixed order edited by `order` (old, new); `also`
+    is a second edit (old, new) of the text, and `folder` a folder made beside it."""
+    if old not in text:
+        raise AssertionError(f"the case must change the catalogue: {old!r}")
+    cat = Catalogue()
+    if file is not None:
+        os.remove(os.path.join(cat.root, rel))
+    text = text.replace(old, new, 1)
+    if also is not None:  # a second edit of the same text
+        if also[0] not in text:
+            raise AssertionError(f"the case must change the catalogue: {also[0]!r}")
+        text = text.replace(also[0], also[1], 1)
+    cat.write(file or rel, text)
+    if folder is not None:
+        os.mkdir(os.path.join(cat.root, folder))
+    if order is not None:
+        if order[0] not in ORDER:
+            raise AssertionError(f"the case must change the order: {order[0]!r}")
+        cat.write("schema/order.toml", ORDER.replace(order[0], order[1], 1))
+    return cat
 
 
 class MalformedCatalogue(unittest.TestCase):
@@ -201,7 +235,7 @@ class MalformedCatalogue(unittest.TestCase):
         beta_renamed("class a framework class", "ZelDBRowBase",
                      "table ZelDBRowBase: class: 'ZelDBRowBase' is declared by the framework"),
         beta_renamed("class an object-like macro", "BUFSIZ",
-                     "table BUFSIZ: class: 'BUFSIZ' is an object-like macro of the headers the generated code includes"),
+                     "table BUFSIZ: class: 'BUFSIZ' is an object-like macro of the headers the generated code or its tests include"),
         beta_renamed("class another table's row record", "Alpha_t",
                      "table Alpha_t: class: its binding Alpha_t is also the row record of table Alpha"),
         beta_renamed("class another table's typed row description", "Alpha_t2",
@@ -225,19 +259,99 @@ class MalformedCatalogue(unittest.TestCase):
         ("column its table's typed row description", '["modified", "x"]', '["Alpha_t2", "x"]',
          "columns[3]: column name 'Alpha_t2' cannot be a field of the row record: it names the table's typed "
          "row description"),
+        # Names declared at global scope by what the generated code and its tests include.
+        beta_renamed("class a C library type", "size_t",
+                     "table size_t: class: 'size_t' is declared at global scope by a header that the generated "
+                     "code or its tests include"),
+        beta_renamed("class a system structure", "timespec", "table timespec: class: 'timespec' is declared"),
+        beta_renamed("class a namespace", "boost", "table boost: class: 'boost' is declared at global scope"),
+        beta_renamed("class a name of the test support", "TableProbe",
+                     "table TableProbe: class: 'TableProbe' is declared at global scope"),
+        beta_renamed("class whose row record is a C library type", "size",
+                     "table size: class: its row record size_t is declared at global scope"),
+        beta_renamed("class whose row record is a keyword", "char8",
+                     "table char8: class: its row record char8_t is a C++ keyword"),
+        # One bad value, one line: neither the SQL name nor the order's entry is reported with it.
+        ("class empty", 'class = "BetaTask"', 'class = ""', "table #2: class: '' is not a C++ identifier"),
+        ("class not a name", 'class = "BetaTask"', 'class = "Beta Task"',
+         "table #2: class: 'Beta Task' is not a C++ identifier"),
+        # Integers the generated code's types cannot hold, and sizes no binding can take.
+        ("line beyond an int", "line = 468", "line = 9999999999",
+         "table Alpha: line: 9999999999 is larger than 2147483647"),
+        ("line one beyond an int", "line = 468", "line = 2147483648",
+         "table Alpha: line: 2147483648 is larger than 2147483647"),
+        ("text length beyond any integer type", '["name", "s256", "strncpy_s"]',
+         '["name", "s99999999999999999999", "strncpy_s"]',
+         "table Alpha: columns[2]: column name: token 's99999999999999999999': a text length is at most 1048576"),
+        ("text length one beyond a binding", '["name", "s256", "strncpy_s"]', '["name", "s1048577", "strncpy_s"]',
+         "columns[2]: column name: token 's1048577': a text length is at most 1048576"),
+        ("binding one byte too large", '  ["ratio", "f"],\n', f'  ["ratio", "f"],\n  ["pad", "s{PAD + 1}", "zero"],\n',
+         f"table BetaTask: columns: the row record, reserved areas and indicators take {MAX_FIELDS + 8} bytes; "
+         f"a binding holds at most {MAX_FIELDS} of them",
+         {"also": ('types = "b|s|t|f|"', f'types = "b|s|t|f|s{PAD + 1}|"')}),
+        ("more columns than an unsigned short counts", '  ["ratio", "f"],\n',
+         '  ["ratio", "f"],\n' + "".join(f'  ["c{i}", "i"],\n' for i in range(65532)),
+         "table BetaTask: columns: 65536 columns; a table has at most 65535",
+         {"also": ('types = "b|s|t|f|"', 'types = "b|s|t|f|' + "i|" * 65532 + '"')}),
+        beta_renamed("name too long for a file", "B" * 256,
+                     "sql: 'BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB'... has 256 characters; the table's header is a "
+                     "file named after it, and a file name holds at most 255"),
+        ("key item given twice", 'primary_key = ["id", " name"]', 'primary_key = ["id", " name", "id"]',
+         "table Alpha: primary_key[3]: 'id' names column id again (primary_key[1] names it)"),
+        ("key item naming a column twice, in another case and with blanks", 'primary_key = ["id", " name"]',
+         'primary_key = ["id", " name", "\\tNAME "]',
+         "table Alpha: primary_key[3]: '\\tNAME ' names column name again (primary_key[2] names it)"),
+        # Each of the rules below refuses its row alone.
+        ("a schema file that cannot be read", "subsystem = 2", "subsystem = 2",
+         "schema/04-more.toml: cannot read: Is a directory", {"folder": "schema/04-more.toml"}),
+        ("text not UTF-8", 'name = "Test tables"', 'name = "Test t\udce9bles"',
+         "schema/02-test.toml: not valid TOML: not UTF-8 (at line 2, column 15)"),
+        ("unknown field of the file", 'name = "Test tables"', 'name = "Test tables"\nowner = "x"',
+         "schema/02-test.toml: owner: unknown field"),
+        ("subsystem not a number", "subsystem = 2", 'subsystem = "2"',
+         "schema/02-test.toml: subsystem: must be the subsystem's number"),
+        ("subsystem differing from the order", "subsystem = 2", "subsystem = 3",
+         "table Alpha: class: schema/order.toml puts it in subsystem 2", {"errors": 2}),
+        ("value over two lines", 'revision = "1.47.210.2"', 'revision = "1.47\\n210.2"',
+         "table Alpha: revision: must be a one-line string"),
+        ("SQL name over two lines", 'sql = "betaTask"', 'sql = "beta\\nTask"',
+         "table BetaTask: sql: must be a one-line string"),
+        ("column name not a name", '["modified", "x"]', '["modi fied", "x"]',
+         "table Alpha: columns[3]: column name 'modi fied' is not an identifier"),
+        ("column name of a binding member", '["modified", "x"]', '["m_row", "x"]',
+         "table Alpha: columns[3]: column name 'm_row' cannot be a field of the row record"),
+        ("column without its token", '["modified", "x"]', '["modified"]',
+         "table Alpha: columns[3]: must be [name, token] or [name, token, clearing]"),
+        ("primary key not a list", 'primary_key = ["id", " name"]', 'primary_key = "id"',
+         "table Alpha: primary_key: must be a list of strings"),
+        ("key column empty", 'serial = "id"', 'serial = ""\nkey_column = ""',
+         "table Alpha: key_column: must not be empty (leave it out instead)"),
+        ("key column beside a key of two items", 'serial = "id"', 'serial = ""\nkey_column = "id"',
+         "table Alpha: key_column: 'id' must be the table's single primary-key column"),
+        ("foreign keys not a list", "foreign_keys = []", 'foreign_keys = "none"',
+         "table BetaTask: foreign_keys: must be a list"),
+        ("foreign key without its pairs", '{ references = "APP_Client", pairs = [["id", "id"]] }',
+         '{ references = "APP_Client" }', "table Alpha: foreign_keys[1]: must be { references = ..., pairs"),
+        ("foreign key referencing no name", 'references = "APP_Client"', 'references = " "',
+         "table Alpha: foreign_keys[1]: references must be a table name"),
+        ("class defined twice, the order naming it once", names("BetaTask", "betaTask"), names("Alpha"),
+         "table Alpha: class: defined twice", {"order": ('  ["BetaTask", 2, "betaTask"],\n', "")}),
+        ("SQL name of two tables", names("Alpha"), names("betaTask"),
+         "table BetaTask: sql: 'betaTask' is also the SQL name of betaTask",
+         {"order": ('["Alpha", 2, "Alpha"]', '["betaTask", 2, "betaTask"]')}),
+        # The generated files name their source file in their head comment.
+        ("file name not UTF-8", "subsystem = 2", "subsystem = 2",
+         "schema/02-t\\xe9st.toml: file name: not valid UTF-8", {"file": "schema/02-t\udce9st.toml"}),
+        ("file name holding a line break", "subsystem = 2", "subsystem = 2",
+         "schema/02-te\\nst.toml: file name: holds a control character", {"file": "schema/02-te\nst.toml"}),
     ]
 
-    def assert_refused(self, rel, text, old, new, message, errors=1, order=None):
-        """Writes `text` with `old` replaced by `new` to `rel` of a fresh catalogue (and the fixed
-        order with `order` applied); the generator must refuse it with `errors` problems, one of
-        them `message`, each naming its file, and write nothing."""
-        cat = Catalogue()
+    def assert_refused(self, rel, text, old, new, message, errors=1, **options):
+        """Writes `text` with `old` replaced by `new` to `rel` of a fresh catalogue (see edited());
+        the generator must refuse it with `errors` problems, one of them `message`, each naming
+        its file, and write nothing."""
+        cat = edited(rel, text, old, new, **options)
         try:
-            self.assertIn(old, text, "the case must change the catalogue")
-            cat.write(rel, text.replace(old, new, 1))
-            if order is not None:
-                self.assertIn(order[0], ORDER, "the case must change the order")
-                cat.write("schema/order.toml", ORDER.replace(order[0], order[1], 1))
             code, err = cat.run()
             self.assertEqual(code, 2, err)
             self.assertIn(message, err)
@@ -246,7 +360,7 @@ class MalformedCatalogue(unittest.TestCase):
             self.assertEqual(lines[-1], f"{errors} problem(s) in the catalogue; nothing was written")
             self.assertEqual(len(lines) - 1, errors, err)
             for line in lines[:-1]:
-                self.assertRegex(line, r"^error: schema/[\w.-]+\.toml: ")
+                self.assertRegex(line, r"^error: schema/[^\s:]+\.toml: ")
             # The message's line names its file: the one changed unless the message says another.
             named = [line for line in lines if message in line]
             file = message.split(":")[0] if message.startswith("schema/") else rel
@@ -272,6 +386,10 @@ class MalformedCatalogue(unittest.TestCase):
          "schema/order.toml: tables[3]: must be [class, subsystem, SQL name]"),
         ("not TOML: no table is missing from it", "tables = [", "tables = [[",
          "schema/order.toml: not valid TOML"),
+        ("a field beside the list", "tables = [", "other = 1\ntables = [",
+         "schema/order.toml: tables: must be the file's one list"),
+        ("a table listed twice", '  ["Gamma", 3, "Gamma"],\n', '  ["Gamma", 3, "Gamma"],\n  ["Alpha", 2, "Alpha"],\n',
+         "schema/order.toml: tables[4]: class Alpha is listed twice"),
     ]
 
     def test_each_malformed_order_is_refused(self):
@@ -291,6 +409,11 @@ class MalformedCatalogue(unittest.TestCase):
         ("bad SQL name", 'sql = "Gamma"', 'sql = "Gam ma"', "table Gamma: sql: 'Gam ma' is not an identifier"),
         ("SQL name differing from the order", 'sql = "Gamma"', 'sql = "gamma"',
          "table Gamma: sql: 'gamma' but schema/order.toml says 'Gamma'"),
+        ("a table entry that is not a table", '[[table]]\nclass = "Gamma"\nsql = "Gamma"\ndefined = false\n'
+                                              'typed_row = false\n', "table = [1]\n",
+         "schema/03-other.toml: table #1: table: must be a [[table]] entry"),
+        ("tables that are not a list", "[[table]]", "[table]",
+         "schema/03-other.toml: table: must be a list of [[table]] entries"),
     ]
 
     def test_each_malformed_table_without_definition_is_refused(self):
@@ -317,6 +440,74 @@ class MalformedCatalogue(unittest.TestCase):
             self.assertIn("schema/order.toml: tables[3]: class Alpha is listed twice", err)
         finally:
             cat.close()
+
+
+def refusal_cases():
+    """Every row of the case tables above: (what, file, text, old, new, options)."""
+    for table, rel, text in ((MalformedCatalogue.CASES, "schema/02-test.toml", TABLES),
+                             (MalformedCatalogue.ORDER_CASES, "schema/order.toml", ORDER),
+                             (MalformedCatalogue.UNDEFINED_CASES, "schema/03-other.toml", UNDEFINED)):
+        for what, old, new, _, *more in table:
+            options = dict(more[0]) if more else {}
+            options.pop("errors", None)
+            yield what, rel, text, old, new, options
+
+
+def rule_sites():
+    """The places where the generator reports a problem of the catalogue: each call of a
+    function `bad` and of `problems.add` (but for the one inside `bad` itself), by line."""
+    with open(gen_tables.__file__, encoding="utf-8") as f:
+        source = f.read()
+    lines = source.split("\n")
+    sites = {}
+
+    def visit(node):
+        for child in ast.iter_child_nodes(node):
+            if isinstance(child, ast.FunctionDef) and child.name == "bad":
+                continue
+            if isinstance(child, ast.Call):
+                f = child.func
+                if ((isinstance(f, ast.Name) and f.id == "bad")
+                        or (isinstance(f, ast.Attribute) and f.attr == "add"
+                            and isinstance(f.value, ast.Name) and f.value.id == "problems")):
+                    sites[child.lineno] = lines[child.lineno - 1].strip()
+            visit(child)
+
+    visit(ast.parse(source))
+    return sites
+
+
+class EveryRuleHasACaseOfItsOwn(unittest.TestCase):
+    """Each rule of the generator's validation refuses some row of the case tables alone, so
+    that the row fails when the rule is weakened or dropped."""
+
+    def test_every_rule_is_the_only_one_to_refuse_some_case(self):
+        sites = rule_sites()
+        self.assertGreater(len(sites), 40, "the generator's rules are found")
+        fired = set()
+
+        def add(problems, text):
+            frame = sys._getframe(1)
+            if frame.f_code.co_name == "bad":
+                frame = frame.f_back
+            fired.add(frame.f_lineno)
+            list.append(problems, text)
+
+        alone = {}
+        with mock.patch.object(gen_tables.Problems, "add", add):
+            for what, rel, text, old, new, options in refusal_cases():
+                fired.clear()
+                cat = edited(rel, text, old, new, **options)
+                try:
+                    cat.run()
+                finally:
+                    cat.close()
+                unknown = fired - set(sites)
+                self.assertEqual(unknown, set(), f"{what}: reported from lines not found as rules")
+                if len(fired) == 1:
+                    alone.setdefault(next(iter(fired)), what)
+        missing = [f"line {n}: {sites[n]}" for n in sorted(set(sites) - set(alone))]
+        self.assertEqual(missing, [], "rules that no case refuses alone:\n" + "\n".join(missing))
 
 
 class Output(unittest.TestCase):
@@ -450,6 +641,195 @@ class Output(unittest.TestCase):
             other.close()
         self.assertEqual(first, second)
         self.assertNotIn(self.cat.root, "".join(first.values()), "no machine paths")
+
+    def test_the_largest_values_each_limit_takes_are_accepted(self):
+        text = TABLES.replace("line = 468", "line = 2147483647")
+        text = text.replace('  ["ratio", "f"],\n', f'  ["ratio", "f"],\n  ["pad", "s{PAD}", "zero"],\n')
+        text = text.replace('types = "b|s|t|f|"', f'types = "b|s|t|f|s{PAD}|"')
+        self.cat.write("schema/02-test.toml", text)
+        long_name = "G" * 255
+        self.cat.write("schema/03-other.toml", UNDEFINED.replace('"Gamma"', f'"{long_name}"'))
+        self.cat.write("schema/order.toml", ORDER.replace('"Gamma"', f'"{long_name}"'))
+        code, err = self.cat.run()
+        self.assertEqual(code, 0, err)
+        self.assertIn("    2147483647,\n", self.cat.read("source/include/Db/Tbl/Alpha"))
+        self.assertIn(f"char pad[{PAD}];", self.cat.read("source/include/Db/Tbl/betaTask"))
+        self.assertIn(f"class {long_name} : public DBtable", self.cat.read(f"source/include/Db/Tbl/{long_name}"))
+
+    def test_a_table_may_have_as_many_columns_as_an_unsigned_short_counts(self):
+        columns = "".join(f'  ["c{i}", "i"],\n' for i in range(65531))
+        text = TABLES.replace('  ["ratio", "f"],\n', '  ["ratio", "f"],\n' + columns)
+        self.cat.write("schema/02-test.toml", text.replace('types = "b|s|t|f|"',
+                                                           'types = "b|s|t|f|' + "i|" * 65531 + '"'))
+        code, err = self.cat.run()
+        self.assertEqual(code, 0, err)
+        self.assertIn("long long m_indicators[65535];", self.cat.read("source/include/Db/Tbl/betaTask"))
+
+
+def snapshot(root):
+    """Every file (with its bytes) and folder below a root."""
+    files, folders = {}, set()
+    for base, dirs, names in os.walk(root):
+        folders |= {os.path.relpath(os.path.join(base, d), root) for d in dirs}
+        for n in names:
+            with open(os.path.join(base, n), "rb") as f:
+                files[os.path.relpath(os.path.join(base, n), root)] = f.read()
+    return files, folders
+
+
+class GeneratedFolders(unittest.TestCase):
+    """The generator removes only what it wrote: what somebody else put in its folders stays."""
+
+    def setUp(self):
+        self.cat = Catalogue()
+        self.assertEqual(self.cat.run()[0], 0)
+
+    def tearDown(self):
+        self.cat.close()
+
+    def put(self, rel, text):
+        os.makedirs(os.path.dirname(os.path.join(self.cat.root, rel)), exist_ok=True)
+        self.cat.write(rel, text)
+
+    def test_files_and_folders_of_others_are_left_in_place_and_named(self):
+        self.put("source/include/Db/Tbl/NOTES.md", "notes\n")
+        self.put("source/include/Db/Tbl/backup/Alpha", self.cat.read("source/include/Db/Tbl/Alpha"))
+        # Named as the generator names its files, without its mark: somebody's own.
+        self.put("platform/tbl/Tables7.cpp", "// mine\n")
+        self.put("tests/generated/TableProbes.cpp", "// mine\n")
+        # A header of a table that is gone, with the mark: the generator's, and removed.
+        self.put("source/include/Db/Tbl/Gone", self.cat.read("source/include/Db/Tbl/Alpha"))
+        # What a run that was killed left beside a file it replaced.
+        self.put("source/tbl/.gen_tables-99-3-old", self.cat.read("source/tbl/Tables1.cpp"))
+        before = snapshot(self.cat.root)
+        foreign = ["platform/tbl/Tables7.cpp", "source/include/Db/Tbl/NOTES.md",
+                   "source/include/Db/Tbl/backup", "tests/generated/TableProbes.cpp"]
+        for args, code in ((["--check"], 1), ([], 0)):
+            with self.subTest(args=args):
+                got, err = self.cat.run(*args)
+                self.assertEqual(got, code, err)
+                self.assertNotIn("Traceback", err)
+                notes = [line for line in err.split("\n") if line.startswith("note: ")]
+                self.assertEqual(notes, [f"note: {rel}: left in place: the generator did not write it"
+                                         for rel in foreign])
+        files, folders = snapshot(self.cat.root)
+        self.assertEqual(set(before[0]) - set(files),
+                         {"source/include/Db/Tbl/Gone", "source/tbl/.gen_tables-99-3-old"})
+        for rel in foreign[:2] + foreign[3:] + ["source/include/Db/Tbl/backup/Alpha"]:
+            self.assertEqual(files[rel], before[0][rel], rel)
+        self.assertEqual(folders, before[1])
+
+    def test_a_folder_or_file_standing_where_a_file_is_written(self):
+        alpha = os.path.join(self.cat.root, "source/include/Db/Tbl/Alpha")
+        os.remove(alpha)
+        os.mkdir(alpha)
+        with open(os.path.join(self.cat.root, "platform/tbl/Tables1.cpp"), "a") as f:
+            f.write("// edited\n")  # would be written, if anything were
+        shutil.rmtree(os.path.join(self.cat.root, "tests/generated"))
+        self.cat.write("tests/generated", "a file where a folder belongs\n")
+        before = snapshot(self.cat.root)
+        code, err = self.cat.run()
+        self.assertEqual(code, 3, err)
+        self.assertEqual(err.strip().split("\n"), [
+            "error: cannot write source/include/Db/Tbl/Alpha: a folder stands in its place",
+            "error: cannot write tests/generated/TableProbes1.cpp: tests/generated is not a folder",
+            "nothing was written"])
+        self.assertEqual(snapshot(self.cat.root), before)
+        code, err = self.cat.run("--check")
+        self.assertEqual(code, 1, err)
+        self.assertIn("out of date: source/include/Db/Tbl/Alpha (a folder stands in its place)", err)
+
+
+class FailingFileSystem(gen_tables.FileSystem):
+    """Counts the generator's file operations; the one numbered `fail` raises `error`."""
+
+    def __init__(self, fail=None, error=None):
+        self.count, self.fail, self.error, self.failed = 0, fail, error, None
+        for name in ("write", "replace", "unlink", "mkdir", "rmdir"):
+            setattr(self, name, self.counted(name, getattr(gen_tables.FileSystem, name)))
+
+    def counted(self, name, operation):
+        def run(*args):
+            self.count += 1
+            if self.count == self.fail:
+                self.failed = name
+                raise self.error(args[0])
+            return operation(*args)
+        return run
+
+
+def disk_full(path):
+    return OSError(errno.ENOSPC, os.strerror(errno.ENOSPC), path)
+
+
+def interrupted(_):
+    return KeyboardInterrupt()
+
+
+class AllOrNothing(unittest.TestCase):
+    """A run that fails while it writes leaves every file as it was before the run."""
+
+    def setUp(self):
+        self.cat = Catalogue()
+        self.assertEqual(self.cat.run()[0], 0)
+        # A new catalogue: Alpha changed, BetaTask gone, a table in a subsystem of its own; the
+        # probes' folder must be made again.
+        self.cat.write("schema/02-test.toml", TABLES[:TABLES.index('[[table]]\nclass = "BetaTask"')]
+                       .replace('revision = "1.47.210.2"', 'revision = "1.48"'))
+        self.cat.write("schema/04-new.toml", UNDEFINED.replace("subsystem = 3", "subsystem = 4")
+                       .replace("Gamma", "Delta"))
+        self.cat.write("schema/order.toml",
+                       ORDER.replace('  ["BetaTask", 2, "betaTask"],\n', '  ["Delta", 4, "Delta"],\n'))
+        shutil.rmtree(os.path.join(self.cat.root, "tests/generated"))
+        self.before = snapshot(self.cat.root)
+        # What the new catalogue gives, written by a run that does not fail.
+        self.after = self.run_copy(FailingFileSystem())[2]
+        self.assertNotEqual(self.after[0], self.before[0])
+
+    def tearDown(self):
+        self.cat.close()
+
+    def run_copy(self, fs):
+        """Runs the generator with `fs` on a copy of the state before; (exit, stderr, state)."""
+        root = tempfile.mkdtemp(prefix="gen_tables_copy_")
+        try:
+            shutil.copytree(self.cat.root, root, dirs_exist_ok=True)
+            err = io.StringIO()
+            with mock.patch.object(gen_tables, "FS", fs), contextlib.redirect_stderr(err), \
+                    contextlib.redirect_stdout(io.StringIO()):
+                code = gen_tables.main(["--root", root])
+            return code, err.getvalue(), snapshot(root)
+        finally:
+            shutil.rmtree(root)
+
+    def test_a_failure_at_any_step_leaves_every_file_as_it_was(self):
+        operations = FailingFileSystem()
+        self.run_copy(operations)
+        self.assertGreater(operations.count, 15, "the run writes, replaces, removes and makes folders")
+        failed = set()
+        for error in (disk_full, interrupted):
+            for k in range(1, operations.count + 1):
+                with self.subTest(fail=k, error=error.__name__):
+                    fs = FailingFileSystem(k, error)
+                    code, err, state = self.run_copy(fs)
+                    self.assertNotIn("Traceback", err)
+                    if code == 0:
+                        # Only the removal of what was set aside failed: the new files are all in
+                        # place, and the one left over is the next run's to remove.
+                        self.assertEqual(fs.failed, "unlink")
+                        extra = set(state[0]) - set(self.after[0])
+                        self.assertEqual(len(extra), 1, err)
+                        self.assertRegex(extra.pop(), r"/\.gen_tables-[0-9]+-[0-9]+-old$")
+                        self.assertIn(": could not be removed; the next run removes it", err)
+                        continue
+                    failed.add(fs.failed)
+                    self.assertEqual(code, 3, err)
+                    lines = err.strip().split("\n")
+                    self.assertEqual(len(lines), 1, err)
+                    self.assertRegex(lines[0], r"^error: cannot write (source|platform|tests)/\S+: ")
+                    self.assertTrue(lines[0].endswith("; every generated file is as it was"), err)
+                    self.assertEqual(state, self.before, "every file and folder as it was")
+        self.assertEqual(failed, {"write", "replace", "mkdir"}, "each kind of step failed once")
 
 
 if __name__ == "__main__":

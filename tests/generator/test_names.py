@@ -1,10 +1,14 @@
 """The names the generator refuses for tables and columns, against what the headers declare:
-every object-like macro that the compiler defines once the generated code's headers are
-included, and every name the framework and platform headers declare at namespace scope.
+every object-like macro that the compiler defines once the headers of the generated code and of
+the code that includes it (the library, its tests and benchmarks) are included; every name those
+headers declare at global scope, as the compiler itself lists them (GCC's raw dump of the
+translation unit); and every name the framework and platform headers declare at namespace scope.
 
-  python3 tests/generator/test_names.py --update   rewrites tools/object_macros.txt from the
-                                                   compiler's list
+  python3 tests/generator/test_names.py --update   rewrites tools/object_macros.txt and
+                                                   tools/global_names.txt from the compiler
 """
+import functools
+import glob
 import os
 import re
 import shutil
@@ -18,48 +22,179 @@ ROOT = os.environ.get("ZELDB_ROOT") or os.path.dirname(os.path.dirname(os.path.d
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 import gen_tables  # noqa: E402
 
-# What the generated files include: table headers, revision checks, the platform's per-table
-# code and the layout probes.
-INCLUDES = ["<cstddef>", '"Db/ZelDBTable.h"', '"ZelDBRevisionCheck.h"', '"dbplatform/StandIn.h"',
-            '"support/TableProbe.h"']
-INCLUDE_DIRS = ["source/include", "source", "platform/include", "tests"]
+# Where the library's, tests' and benchmarks' sources find their headers.
+INCLUDE_DIRS = ["source/include", "source", "platform/include", "tests", "bench"]
+SOURCE_DIRS = ["source", "platform", "tests", "bench", "apps"]
+GENERATED_DIRS = [gen_tables.HEADER_DIR, gen_tables.CHECK_DIR, gen_tables.PLATFORM_DIR,
+                  gen_tables.PROBE_DIR]
 HEADERS = ["source/include/Db", "platform/include/dbplatform", "source/ZelDBRevisionCheck.h"]
 DEFINE = re.compile(r"#define (\w+)(\(?)")
+INCLUDE = re.compile(r'^\s*#\s*include\s+([<"][^>"]+[>"])', re.M)
+# What includes a table's header, or the list of every table, or one chosen at build time.
+USES_TABLES = re.compile(r'^\s*#\s*include\s+("Db/Tbl/|"tbl/TableList\.h"|ZELDB_\w+_HEADER)', re.M)
+DIALECTS = ("c++17", "gnu++17")  # the strict one the library is built in, and GNU's
 
 
 def compiler():
     return os.environ.get("CXX") or shutil.which("c++") or "g++"
 
 
+def _read(path):
+    with open(path, encoding="utf-8", errors="replace") as f:
+        return f.read()
+
+
+def units():
+    """The files whose headers stand beside the generated code: the generated files, and every
+    source of the library, its tests and benchmarks that includes a table's header."""
+    found = []
+    for d in GENERATED_DIRS:
+        found += sorted(glob.glob(os.path.join(ROOT, d, "*")))
+    for d in SOURCE_DIRS:
+        for base, _, names in os.walk(os.path.join(ROOT, d)):
+            if os.path.join(ROOT, gen_tables.HEADER_DIR) == base:
+                continue
+            for name in sorted(names):
+                path = os.path.join(base, name)
+                if name.endswith((".cpp", ".h")) and path not in found and USES_TABLES.search(_read(path)):
+                    found.append(path)
+    return found
+
+
+@functools.lru_cache(maxsize=None)
+def includes():
+    """The headers those files include (table headers and the lists of tables apart), as
+    #include lines that a file in any directory can use."""
+    lines = []
+    for path in units():
+        for target in INCLUDE.findall(_read(path)):
+            if target.startswith("<"):
+                line = f"#include {target}\n"
+            elif target.startswith(('"Db/Tbl/', '"tbl/')):
+                continue
+            else:
+                name = target[1:-1]
+                candidates = [os.path.join(os.path.dirname(path), name)]
+                candidates += [os.path.join(ROOT, d, name) for d in INCLUDE_DIRS]
+                found = next((c for c in candidates if os.path.isfile(c)), None)
+                if found is None:
+                    raise AssertionError(f"{os.path.relpath(path, ROOT)} includes {target}, found "
+                                         f"in none of {', '.join(INCLUDE_DIRS)}")
+                line = f'#include "{os.path.abspath(found)}"\n'
+            if line not in lines:
+                lines.append(line)
+    return "".join(lines)
+
+
+def _compile(tmp, std, *options):
+    source = os.path.join(tmp, "includes.cpp")
+    with open(source, "w") as f:
+        f.write(includes())
+    result = subprocess.run(
+        [compiler(), f"-std={std}", "-pthread", *options, source,
+         *(f"-I{os.path.join(ROOT, d)}" for d in INCLUDE_DIRS)],
+        cwd=tmp, capture_output=True, text=True)
+    if result.returncode != 0:
+        raise AssertionError(f"the headers do not compile together:\n{result.stderr}")
+    return result.stdout
+
+
+@functools.lru_cache(maxsize=None)
 def compiler_macros():
-    """(object-like, function-like) macro names defined after the generated code's includes,
-    in the strict and the GNU dialect (which adds unix and linux)."""
+    """(object-like, function-like) macro names defined after those includes, in the strict and
+    the GNU dialect (which adds unix and linux)."""
     objects, functions = set(), set()
     with tempfile.TemporaryDirectory() as tmp:
-        source = os.path.join(tmp, "includes.cpp")
-        with open(source, "w") as f:
-            f.write("".join(f"#include {i}\n" for i in INCLUDES))
-        for std in ("c++17", "gnu++17"):
-            out = subprocess.run(
-                [compiler(), f"-std={std}", "-pthread", "-dM", "-E", source,
-                 *(f"-I{os.path.join(ROOT, d)}" for d in INCLUDE_DIRS)],
-                check=True, capture_output=True, text=True).stdout
-            for line in out.splitlines():
+        for std in DIALECTS:
+            for line in _compile(tmp, std, "-dM", "-E").splitlines():
                 m = DEFINE.match(line)
                 if m:
                     (functions if m.group(2) else objects).add(m.group(1))
-    return objects, functions
+    return frozenset(objects), frozenset(functions)
 
 
-def write_macro_file():
-    objects, _ = compiler_macros()
-    names = sorted(n for n in objects if not gen_tables.RESERVED_FORM.match(n))
-    with open(os.path.join(ROOT, gen_tables.MACROS_FILE), "w", encoding="utf-8") as f:
-        f.write("# Object-like macros of the headers the generated code includes, apart from names\n"
-                "# reserved to the implementation. Rewrite with:\n"
-                "#   python3 tests/generator/test_names.py --update\n")
-        f.writelines(n + "\n" for n in names)
+NODE = re.compile(rb"^@(\d+) +\w+ ", re.M)
+
+
+def dumped_globals(dump):
+    """The names declared in the global namespace of a GCC raw dump (-fdump-lang-raw): the
+    declarations chained from the global namespace's, other than those the compiler made up
+    (but for the names of classes, which it declares as artificial type names)."""
+    bounds, previous = {}, None
+    for m in NODE.finditer(dump):
+        if previous is not None:
+            bounds[previous[0]] = (previous[1], m.start())
+        previous = (int(m.group(1)), m.start())
+    if previous is not None:
+        bounds[previous[0]] = (previous[1], len(dump))
+
+    def node(n):
+        start, end = bounds[n]
+        return dump[start:end]
+
+    def field(body, key):
+        m = re.search(rb"\s" + key + rb": +@(\d+)", body)
+        return int(m.group(1)) if m else None
+
+    def identifier(n):
+        body = node(n)
+        m = re.search(rb"strg: (.*?) +lngt: (\d+)", body, re.S)
+        if not m:
+            return None
+        text = body[m.start(1):m.start(1) + int(m.group(2))]
+        return text.decode("utf-8", "replace")
+
+    top = node(1)
+    if not re.match(rb"@1 +namespace_decl ", top) or identifier(field(top, b"name")) != "::":
+        raise AssertionError("the dump does not start with the global namespace")
+    names, n = set(), field(top, b"dcls")
+    while n is not None:
+        body = node(n)
+        kind = body.split()[1]
+        name = field(body, b"name")
+        if name is not None and (kind == b"type_decl" or b"note: artificial" not in body):
+            text = identifier(name)
+            if text and gen_tables.IDENT.match(text):
+                names.add(text)
+        n = field(body, b"chain")
+    return names
+
+
+@functools.lru_cache(maxsize=None)
+def compiler_globals():
+    """The names declared at global scope once those headers are included, in both dialects."""
+    names = set()
+    for std in DIALECTS:
+        with tempfile.TemporaryDirectory() as tmp:
+            _compile(tmp, std, "-fsyntax-only", "-fdump-lang-raw")
+            dumps = glob.glob(os.path.join(tmp, "*.raw"))
+            if len(dumps) != 1:
+                raise AssertionError(f"expected one raw dump, found {dumps}")
+            with open(dumps[0], "rb") as f:
+                names |= dumped_globals(f.read())
+    return frozenset(names)
+
+
+def _write_names(rel, head, names):
+    with open(os.path.join(ROOT, rel), "w", encoding="utf-8") as f:
+        f.write("".join(f"# {line}\n" for line in head)
+                + "# Rewrite with:\n#   python3 tests/generator/test_names.py --update\n")
+        f.writelines(n + "\n" for n in sorted(names))
     return len(names)
+
+
+def write_name_files():
+    objects, _ = compiler_macros()
+    macros = {n for n in objects if not gen_tables.RESERVED_FORM.match(n)}
+    names = {n for n in compiler_globals()
+             if not gen_tables.RESERVED_FORM.match(n) and n not in gen_tables.CXX_KEYWORDS}
+    return (_write_names(gen_tables.MACROS_FILE,
+                         ["Object-like macros of the headers the generated code or its tests include,",
+                          "apart from names reserved to the implementation."], macros),
+            _write_names(gen_tables.GLOBAL_NAMES_FILE,
+                         ["Names declared at global scope by the headers the generated code or its",
+                          "tests include, apart from keywords and names reserved to the",
+                          "implementation."], names))
 
 
 def header_files():
@@ -113,19 +248,41 @@ def framework_declarations():
     return found
 
 
+UPDATE = "run: python3 tests/generator/test_names.py --update"
+
+
 class NamesOfTheHeaders(unittest.TestCase):
+    def test_the_headers_of_the_tests_are_read(self):
+        text = includes()
+        for header in ("<gtest/gtest.h>", "dbplatform/StandIn.h", "support/TableProbe.h",
+                       "ZelDBRevisionCheck.h", "support/CountingAllocator.h"):
+            self.assertIn(header, text)
+
     def test_every_object_like_macro_is_refused(self):
         objects, _ = compiler_macros()
-        self.assertTrue("EOF" in objects and "BOOST_VERSION" in objects, "the compiler's list is read")
+        self.assertTrue({"EOF", "BOOST_VERSION", "GTEST_API_"} <= objects, "the compiler's list is read")
         missing = sorted(n for n in objects if gen_tables.reserved_name(n) is None)
-        self.assertEqual(missing, [], "object-like macros the generator accepts as names; run: "
-                                      "python3 tests/generator/test_names.py --update")
+        self.assertEqual(missing, [], f"object-like macros the generator accepts as names; {UPDATE}")
 
     def test_function_like_macros_stay_accepted(self):
         # A name is never followed by "(": offsetof and FD_ISSET cannot replace a field's name.
         _, functions = compiler_macros()
         for name in ("offsetof", "FD_ISSET"):
             self.assertTrue(name in functions, f"{name} is a function-like macro here")
+            self.assertIsNone(gen_tables.reserved_name(name), name)
+
+    def test_every_name_declared_at_global_scope_is_refused_as_a_class(self):
+        names = compiler_globals()
+        for name in ("size_t", "timespec", "boost", "std", "testing", "TableProbe", "printf",
+                     "ZelDBRowBase", "ZelDBNotUpdated", "dbstandin"):
+            self.assertIn(name, names, "the compiler's list is read")
+        missing = sorted(n for n in names if gen_tables.class_name_taken(n) is None)
+        self.assertEqual(missing, [], f"declared at global scope, accepted as a class; {UPDATE}")
+
+    def test_columns_may_take_names_declared_at_global_scope(self):
+        # A column is a member of its row record: it hides nothing the generated code calls.
+        for name in ("size_t", "timespec", "boost", "index", "TableProbe"):
+            self.assertIn(name, compiler_globals())
             self.assertIsNone(gen_tables.reserved_name(name), name)
 
     def test_every_name_the_framework_declares_is_refused(self):
@@ -141,6 +298,8 @@ class NamesOfTheHeaders(unittest.TestCase):
 
 if __name__ == "__main__":
     if sys.argv[1:] == ["--update"]:
-        print(f"{write_macro_file()} names written to {gen_tables.MACROS_FILE}")
+        macros, names = write_name_files()
+        print(f"{macros} names written to {gen_tables.MACROS_FILE}, {names} to "
+              f"{gen_tables.GLOBAL_NAMES_FILE}")
     else:
         unittest.main()

@@ -82,9 +82,6 @@ Catalogue load(const std::string& path) {
     } else if (kind == "key_column") {
       t->hasKeyColumn = true;
       t->keyColumnValue = f.at(1);
-    } else if (kind == "select") {
-      t->hasSelect = true;
-      t->selectValue = f.at(1);
     } else if (kind == "key") {
       t->keys.push_back(f.at(1));
     } else if (kind == "column") {
@@ -146,7 +143,6 @@ int CatColumn::typeCode() const {
 }
 
 std::string CatTable::selectList() const {
-  if (hasSelect) return selectValue;
   std::string s;
   for (const CatColumn& c : columns) s += (s.empty() ? "" : ", ") + c.name;
   return s;

@@ -39,8 +39,6 @@ struct CatTable {
   bool typedRow = true;
   bool hasKeyColumn = false;
   std::string keyColumnValue;
-  bool hasSelect = false;
-  std::string selectValue;
   std::vector<std::string> keys;
   std::vector<CatColumn> columns;
   std::vector<CatForeignKey> foreignKeys;
