@@ -94,45 +94,141 @@ TEST(ColumnValue, PrimitiveAndDateTimeValuesKeepTheirBytesWhenNull) {
   EXPECT_EQ(dt.m_value.fraction, 7u);
 }
 
-struct SetDataCase {
-  int offset, length;
-  int result;
-  std::vector<unsigned char> bytes;  // the value's bytes afterwards
+// One value of each created class behind the same calls, so that every type meets the same
+// ranges. `bytes` reads the value (the bytes of a fixed-width value, a string's text) and `fill`
+// gives it `width` bytes; a string's width is the length of the text it is given.
+struct ValueKind {
+  const char* name;
+  int width;
+  std::function<std::unique_ptr<ZelDBDataTypeBase>()> make;
+  std::function<std::string(const ZelDBDataTypeBase&)> bytes;
+  std::function<void(ZelDBDataTypeBase&, const std::string&)> fill;
+  bool isText;
 };
 
-TEST(ColumnValue, PrimitiveSetDataCopiesInsideTheValueAndRefusesOtherRanges) {
-  const char src[8] = {'\x11', '\x22', '\x33', '\x44', '\x55', '\x66', '\x77', '\x08'};
-  const std::vector<unsigned char> before = {0xA0, 0xA1, 0xA2, 0xA3};
-  const std::vector<SetDataCase> cases = {
-      {0, 4, 1, {0x11, 0x22, 0x33, 0x44}},  // the whole value
-      {2, 2, 1, {0xA0, 0xA1, 0x11, 0x22}},  // bytes 2 and 3 only
-      {0, 0, 1, before},                    // nothing copied, still a success
-      {4, 0, 1, before},
-      {3, 2, 0, before},  // leaves the value's width: refused
-      {0, 5, 0, before},
-      {5, 0, 0, before},
-      {-1, 1, 0, before},
-      {0, -1, 0, before},
+template <typename V, int Width>
+ValueKind FixedWidthKind(const char* name) {
+  static_assert(sizeof(V::m_value) == Width, "the value's width");
+  return {name,
+          Width,
+          [] { return std::unique_ptr<ZelDBDataTypeBase>(new V); },
+          [](const ZelDBDataTypeBase& v) {
+            return std::string(reinterpret_cast<const char*>(&static_cast<const V&>(v).m_value),
+                               Width);
+          },
+          [](ZelDBDataTypeBase& v, const std::string& b) {
+            std::memcpy(&static_cast<V&>(v).m_value, b.data(), Width);
+          },
+          false};
+}
+
+// A position or a length counted from 0 or from the value's width.
+struct Pos {
+  bool fromWidth;
+  int by;
+  int in(int width) const { return (fromWidth ? width : 0) + by; }
+};
+constexpr Pos From0(int by) { return {false, by}; }
+constexpr Pos FromW(int by) { return {true, by}; }
+
+enum class Outcome {
+  Refused,  // 0; the value and m_strCurrent unchanged
+  Kept,     // 1; the value unchanged, m_strCurrent cleared
+  Copied,   // 1; the source's first `length` bytes at `offset`, m_strCurrent cleared
+};
+
+struct EdgeCase {
+  const char* what;
+  Pos offset, length;
+  bool nullSource, flag;
+  Outcome outcome;  // every type's, the string's too unless `stringDiffers` says why not
+  const char* stringDiffers = nullptr;
+  int stringResult = 0;
+  const char* stringText = "";  // the string's text afterwards, from "abcde"
+};
+
+TEST(ColumnValue, SetDataRangeEdgesAgreeAcrossEveryValueType) {
+  const std::vector<ValueKind> kinds = {
+      FixedWidthKind<ZelDB_int, 4>("int"),
+      FixedWidthKind<ZelDB_float, 4>("float"),
+      FixedWidthKind<ZelDB_int64, 8>("int64"),
+      FixedWidthKind<ZelDB_datetime, 16>("datetime"),
+      {"string", 5, [] { return std::unique_ptr<ZelDBDataTypeBase>(new ZelDB_string); },
+       [](const ZelDBDataTypeBase& v) { return static_cast<const ZelDB_string&>(v).m_value; },
+       [](ZelDBDataTypeBase& v, const std::string& b) {
+         static_cast<ZelDB_string&>(v).m_value = b;
+       },
+       true},
   };
-  for (const SetDataCase& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "offset " << c.offset << " length " << c.length);
-    ZelDB_int v;
-    std::memcpy(&v.m_value, before.data(), 4);
-    v.m_strCurrent = true;
-    EXPECT_EQ(v.setData(src, c.offset, c.length, false), c.result);
-    std::vector<unsigned char> bytes(4);
-    std::memcpy(bytes.data(), &v.m_value, 4);
-    EXPECT_EQ(bytes, c.bytes);
-    EXPECT_EQ(v.m_strCurrent, c.result == 0) << "a refused range changes nothing";
-    EXPECT_TRUE(v.m_isNull) << "setData never touches the null flag";
+  const Outcome refused = Outcome::Refused, kept = Outcome::Kept, copied = Outcome::Copied;
+  const char* const grows = "the text grows";
+  const char* const cuts = "the flag cuts the text after the bytes written";
+  const std::vector<EdgeCase> cases = {
+      // Empty ranges: a success that copies nothing, wherever the offset is within the value.
+      {"empty range at the start", From0(0), From0(0), false, false, kept},
+      {"empty range inside", From0(1), From0(0), false, false, kept},
+      {"empty range at the end", FromW(0), From0(0), false, false, kept},
+      {"empty range past the end", FromW(1), From0(0), false, false, refused},
+      {"empty range at the start, no source", From0(0), From0(0), true, false, kept},
+      {"empty range inside, no source", From0(1), From0(0), true, false, kept},
+      {"empty range at the end, no source", FromW(0), From0(0), true, false, kept},
+      {"empty range past the end, no source", FromW(1), From0(0), true, false, refused},
+      {"empty range at the start, flag", From0(0), From0(0), false, true, kept, cuts, 1, ""},
+      {"empty range inside, flag, no source", From0(1), From0(0), true, true, kept, cuts, 1, "a"},
+      {"empty range at the end, flag", FromW(0), From0(0), false, true, kept},
+      {"empty range past the end, flag", FromW(1), From0(0), false, true, refused},
+      // No source for a non-empty range: refused, and the flag cuts nothing.
+      {"one byte, no source", From0(0), From0(1), true, false, refused},
+      {"the whole width, no source", From0(0), FromW(0), true, false, refused},
+      {"one byte at the end, no source", FromW(0), From0(1), true, false, refused},
+      {"one byte, no source, flag", From0(0), From0(1), true, true, refused},
+      // Negative or huge numbers.
+      {"negative offset, empty range", From0(-1), From0(0), false, false, refused},
+      {"negative offset", From0(-1), From0(1), false, false, refused},
+      {"negative length", From0(0), From0(-1), false, false, refused},
+      {"negative length, no source, flag", From0(0), From0(-1), true, true, refused},
+      {"offset and length at INT_MAX", From0(INT_MAX), From0(INT_MAX), false, false, refused},
+      // Bytes copied: inside the width for all; past it only the string, which grows.
+      {"the whole width", From0(0), FromW(0), false, false, copied},
+      {"the last two bytes", FromW(-2), From0(2), false, false, copied},
+      {"one byte inside, flag", From0(1), From0(1), false, true, copied, cuts, 1, "a0"},
+      {"one byte at the end", FromW(0), From0(1), false, false, refused, grows, 1, "abcde0"},
+      {"two bytes from the last", FromW(-1), From0(2), false, false, refused, grows, 1, "abcd01"},
+      {"the width from byte 1", From0(1), FromW(0), false, false, refused, grows, 1, "a01234"},
+      {"one byte more than the width", From0(0), FromW(1), false, false, refused, grows, 1,
+       "012345"},
+      {"one byte past the end", FromW(1), From0(1), false, false, refused},
+  };
+  const char source[] = "0123456789ABCDEFGHIJ";
+  for (const ValueKind& kind : kinds) {
+    const std::string before = std::string("abcdefghijklmnop").substr(0, kind.width);
+    for (const EdgeCase& c : cases) {
+      for (bool null : {true, false}) {
+        const bool differs = kind.isText && c.stringDiffers != nullptr;
+        SCOPED_TRACE(::testing::Message()
+                     << kind.name << ": " << c.what << (null ? " (null value)" : "")
+                     << (differs ? ": " : "") << (differs ? c.stringDiffers : ""));
+        const int offset = c.offset.in(kind.width), length = c.length.in(kind.width);
+        int result = c.outcome == refused ? 0 : 1;
+        std::string after = before;
+        if (c.outcome == copied) after.replace(offset, length, source, length);
+        if (differs) {
+          result = c.stringResult;
+          after = c.stringText;
+        }
+        std::unique_ptr<ZelDBDataTypeBase> v = kind.make();
+        kind.fill(*v, before);
+        v->setInternalNull(null);
+        v->m_strValue = "rendered";
+        v->m_strCurrent = true;
+        EXPECT_EQ(v->setData(c.nullSource ? nullptr : source, offset, length, c.flag), result);
+        EXPECT_EQ(kind.bytes(*v), after);
+        EXPECT_EQ(v->m_strCurrent, result == 0) << "a refused range changes nothing";
+        EXPECT_EQ(v->m_isNull, null) << "setData never touches the null flag";
+        EXPECT_EQ(v->getStr(), "rendered") << "only setString renders";
+      }
+    }
   }
-  ZelDB_int64 wide;
-  EXPECT_EQ(wide.setData(src, 0, 8, true), 1);
-  long long expected;
-  std::memcpy(&expected, src, 8);
-  EXPECT_EQ(wide.m_value, expected);
-  EXPECT_EQ(wide.setData(src, 4, 5, false), 0);
-  EXPECT_EQ(ZelDB_int().setData(nullptr, 0, 4, false), 0) << "no source for a non-empty range";
 }
 
 TEST(ColumnValue, PrimitiveSetStringRendersThroughTheFormatEvenWhenNull) {
@@ -198,8 +294,6 @@ TEST(ColumnValue, TimeStampSetDataAndText) {
   EXPECT_EQ(v.setData(reinterpret_cast<const char*>(&fraction), 12, 4, false), 1);
   v.setString();
   EXPECT_EQ(v.getStr(), "2026-12-16 09:05:03.120000000");
-  EXPECT_EQ(v.setData(reinterpret_cast<const char*>(&ts), 1, 16, false), 0);
-  EXPECT_EQ(v.m_value.year, 2026);
 }
 
 TEST(ColumnValue, StringSetDataWritesAtAnOffsetAndCutsOnRequest) {
@@ -211,10 +305,6 @@ TEST(ColumnValue, StringSetDataWritesAtAnOffsetAndCutsOnRequest) {
   EXPECT_EQ(v.setData(" world", 5, 6, false), 1) << "appending at the end";
   EXPECT_EQ(v.m_value, "help! world");
   EXPECT_EQ(v.setData("J", 0, 1, true), 1) << "the flag cuts after the bytes written";
-  EXPECT_EQ(v.m_value, "J");
-  EXPECT_EQ(v.setData("x", 3, 1, false), 0) << "no gap may open";
-  EXPECT_EQ(v.setData("x", -1, 1, false), 0);
-  EXPECT_EQ(v.setData(nullptr, 0, 1, false), 0);
   EXPECT_EQ(v.m_value, "J");
   v.m_strCurrent = true;
   EXPECT_EQ(v.setData(std::string("a\0b", 3).data(), 0, 3, true), 1);
