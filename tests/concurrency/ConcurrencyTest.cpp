@@ -185,22 +185,41 @@ TEST(OneTimeFill, ThreadsStartingTogetherFillOnce) {
       for (int round = 0; round < kRounds; ++round) {
         start.arriveAndWait();
         CountingRow_t2 row;
-        EXPECT_EQ(row.getColumnName(2), "at");
+        // A description still being filled has fewer names: the name is then not read.
+        const bool named = CountingRow_t2::m_staticColumnVec.size() == 3u;
+        EXPECT_TRUE(named) << "round " << round;
+        if (named) {
+          EXPECT_EQ(row.getColumnName(2), "at");
+        }
         EXPECT_EQ(row.getSerialColNum(), 0);
         finish.arriveAndWait();
       }
     });
   }
+  // The workers wait at the barriers for every round: a failed round is noted and the rounds go
+  // on to the end, so that every worker finishes and is joined before the checks.
+  struct Round {
+    int round, fills;
+    std::size_t columns, foreignKeys;
+  };
+  std::vector<Round> failed;
   for (int round = 0; round < kRounds; ++round) {
     resetStatics(kCounting);
     g_fills = 0;
     start.arriveAndWait();
     finish.arriveAndWait();
-    ASSERT_EQ(g_fills.load(), 1) << "round " << round;
-    ASSERT_EQ(CountingRow_t2::m_staticColumnVec.size(), 3u);
-    ASSERT_EQ(CountingRow_t2::m_foreignKeyMap.size(), 1u);
+    const Round seen{round, g_fills.load(), CountingRow_t2::m_staticColumnVec.size(),
+                     CountingRow_t2::m_foreignKeyMap.size()};
+    if (seen.fills != 1 || seen.columns != 3u || seen.foreignKeys != 1u) failed.push_back(seen);
   }
   for (std::thread& t : threads) t.join();
+  EXPECT_TRUE(failed.empty()) << failed.size() << " of " << kRounds << " rounds failed";
+  if (!failed.empty()) {
+    const Round& first = failed.front();
+    EXPECT_EQ(first.fills, 1) << "round " << first.round;
+    EXPECT_EQ(first.columns, 3u) << "round " << first.round;
+    EXPECT_EQ(first.foreignKeys, 1u) << "round " << first.round;
+  }
   EXPECT_EQ(classLockValue(), 1);
 }
 
