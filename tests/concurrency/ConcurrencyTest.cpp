@@ -251,6 +251,11 @@ TEST(OneTimeFill, BindingsOfSeveralTablesOnManyThreads) {
 }
 
 TEST(OneTimeFill, RevisionChecksOnTwoThreadsAgree) {
+  // Every table's check gives the same value, large enough for the sum over the tables to wrap.
+  constexpr std::uint32_t kTables = 1101, kEach = 0x7654321;
+  dbstandin::setRevisionCheck(
+      [](const char*, const char*, DBtable&) { return static_cast<int>(kEach); });
+  const unsigned long checks = dbstandin::revisionChecks();
   int sums[2] = {};
   Barrier start(2);
   std::thread a([&] {
@@ -263,7 +268,12 @@ TEST(OneTimeFill, RevisionChecksOnTwoThreadsAgree) {
   });
   a.join();
   b.join();
+  dbstandin::setRevisionCheck(nullptr);
   EXPECT_EQ(sums[0], sums[1]);
+  const int expected = static_cast<int>(kTables * kEach);  // modulo 2^32, as the sum wraps
+  EXPECT_EQ(sums[0], expected);
+  EXPECT_EQ(sums[1], expected);
+  EXPECT_EQ(dbstandin::revisionChecks() - checks, 2 * kTables);
 }
 
 }  // namespace
