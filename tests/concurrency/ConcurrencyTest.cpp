@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -45,6 +46,17 @@ class Barrier {
 };
 
 std::uint32_t myId() { return static_cast<std::uint32_t>(pthread_self()); }
+
+// Polls `ready` until it holds or a few seconds have passed; whether it held.
+template <class Ready>
+bool waitUntil(Ready ready) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!ready()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  return true;
+}
 
 // Whether the thread that calls it waits on `wait` for at least a short while.
 void expectStillWaiting(const std::atomic<bool>& done) {
@@ -125,6 +137,8 @@ TEST(Semaphore, DestructionReleasesTheWholeChainOnce) {
 }
 
 std::atomic<int> g_fills{0};
+// Run by the fill of CountingRow_t2 when set, after it has named the table.
+std::function<void()> g_duringFill;
 
 // A row description built by the shared code that counts how often its static description is
 // filled (the fill names the table once).
@@ -138,6 +152,7 @@ class CountingRow_t2 : public ZelDBRowBase {
   void setTableName(std::string name) override {
     ++g_fills;
     m_name = std::move(name);
+    if (g_duringFill) g_duringFill();
   }
   const char* getColumnName_t2(const int& i) const override { return m_staticColumnVec[i].c_str(); }
   void pushColumnName(const char* name) override { m_staticColumnVec.emplace_back(name); }
@@ -219,6 +234,80 @@ TEST(OneTimeFill, ThreadsStartingTogetherFillOnce) {
     EXPECT_EQ(first.fills, 1) << "round " << first.round;
     EXPECT_EQ(first.columns, 3u) << "round " << first.round;
     EXPECT_EQ(first.foreignKeys, 1u) << "round " << first.round;
+  }
+  EXPECT_EQ(classLockValue(), 1);
+}
+
+// The static description as a thread sees it once its row description is built.
+std::string countingDescription() {
+  std::string text = CountingRow_t2::m_name + ":";
+  for (const std::string& name : CountingRow_t2::m_staticColumnVec) text += " " + name;
+  text += "; type " + std::to_string(CountingRow_t2::m_type);
+  text += "; " + std::to_string(CountingRow_t2::m_foreignKeyMap.size()) + " referenced table";
+  text += CountingRow_t2::structSchema.empty() ? "; no schema" : "; a schema";
+  return text;
+}
+
+// The test holds the class-wide lock while every thread reaches it, so each of them has found the
+// description unfilled before one fills it; and the fill lets one more thread start before it
+// completes. Every run goes through these steps in this order, with and without ThreadSanitizer.
+TEST(OneTimeFill, ThreadsHeldAtTheClassLockFillOnce) {
+  constexpr int kThreads = 8;
+  constexpr int kLate = kThreads;  // the thread that the fill starts
+  resetStatics(kCounting);
+  g_fills = 0;
+  std::vector<std::string> seen(kThreads + 1);
+  std::vector<int> serial(kThreads + 1, -2);
+  std::atomic<int> finished{0};
+  std::atomic<bool> lateFinished{false};
+  auto build = [&](int t) {
+    CountingRow_t2 row;
+    seen[t] = countingDescription();
+    serial[t] = row.getSerialColNum();
+    if (t == kLate) {
+      lateFinished = true;
+    } else {
+      ++finished;
+    }
+  };
+
+  ZelDBRowBase::s_semColumnVec->wait();  // the class-wide lock, now held here
+  const long held = classLockWaits();
+  // The first fill starts the late thread and goes on once that thread waits at the lock (or has
+  // come through without it, having taken the description for filled).
+  std::atomic<bool> lateStarted{false};
+  std::thread late;
+  bool lateWaited = false;
+  g_duringFill = [&] {
+    if (lateStarted.exchange(true)) return;
+    late = std::thread(build, kLate);
+    waitUntil([&] { return lateFinished || classLockWaits() - held == kThreads + 1; });
+    lateWaited = !lateFinished && classLockWaits() - held == kThreads + 1;
+  };
+
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) threads.emplace_back(build, t);
+  // Each thread counts its wait before it blocks; the lock is held, so a thread that has counted
+  // one cannot come through until it is released.
+  const bool reached =
+      waitUntil([&] { return classLockWaits() - held == kThreads || finished == kThreads; });
+  EXPECT_TRUE(reached) << "the threads neither all wait at the lock nor all came through";
+  EXPECT_EQ(classLockWaits() - held, kThreads) << "threads waiting at the class-wide lock";
+  EXPECT_EQ(finished.load(), 0) << "threads through while the lock was held";
+  EXPECT_EQ(g_fills.load(), 0) << "fills while the lock was held";
+  ZelDBRowBase::s_semColumnVec->release(1);
+
+  for (std::thread& t : threads) t.join();
+  if (late.joinable()) late.join();
+  g_duringFill = nullptr;
+  EXPECT_EQ(g_fills.load(), 1);
+  EXPECT_TRUE(lateStarted) << "no fill ran";
+  EXPECT_TRUE(lateWaited) << "the thread started during the fill did not wait at the lock";
+  const std::string complete = "CountingRow: id name at; type 1; 1 referenced table; a schema";
+  EXPECT_EQ(countingDescription(), complete);
+  for (int t = 0; t <= kThreads; ++t) {
+    EXPECT_EQ(seen[t], complete) << "thread " << t << (t == kLate ? ", started by the fill" : "");
+    EXPECT_EQ(serial[t], 0) << "thread " << t;
   }
   EXPECT_EQ(classLockValue(), 1);
 }
