@@ -2,8 +2,10 @@
 # The library as its users get it: builds it twice for one date in two fresh directories (the
 # two must be identical), installs it into a temporary prefix, checks what was installed, and
 # builds and runs a user of it through find_package, through pkg-config and with the product's
-# access layer in place of the stand-in; then configures the library as a subdirectory; last,
-# runs the README's own install commands and builds and runs its program as the README says.
+# access layer in place of the stand-in; installs it again with the library directory lib64 and
+# checks that the pkg-config files, the CMake package and the run path name it; then configures
+# the library as a subdirectory; last, runs the README's own install commands and builds and runs
+# its program as the README says, also with another access layer first on PKG_CONFIG_PATH.
 #   tests/package/check.sh [jobs]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -15,11 +17,11 @@ step() { echo "package: $*"; }
 
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct 2>/dev/null || echo 0)}
 # With the install RPATH from the start, the build directory leaves no trace in the library.
-options=(-DZELDB_WERROR=ON -DCMAKE_BUILD_WITH_INSTALL_RPATH=ON)
+options=(-DZELDB_WERROR=ON -DCMAKE_BUILD_WITH_INSTALL_RPATH=ON -DZELDB_BUILD_TESTS=OFF
+  -DZELDB_BUILD_BENCH=OFF -DZELDB_BUILD_TOOLS=OFF)
 for build in one two-two; do
   step "building the libraries in a fresh directory ($build)"
-  cmake -S "$root" -B "$tmp/$build" "${options[@]}" -DZELDB_BUILD_TESTS=OFF -DZELDB_BUILD_BENCH=OFF \
-    -DZELDB_BUILD_TOOLS=OFF >/dev/null
+  cmake -S "$root" -B "$tmp/$build" "${options[@]}" >/dev/null
   cmake --build "$tmp/$build" -j "$jobs" >/dev/null
 done
 for library in source/libdbTbl.so platform/libdbplatform.so; do
@@ -66,19 +68,79 @@ cmake -S "$here" -B "$tmp/user-other" -DCMAKE_PREFIX_PATH="$tmp/tables-only" \
 cmake --build "$tmp/user-other" >/dev/null
 "$tmp/user-other/consumer"
 
+step "installed with the library directory lib64"
+# The install's library directory is fixed when it is configured: the second build, configured
+# again with lib64, relinks nothing (its run path is \$ORIGIN) and installs by new rules.
+cmake -S "$root" -B "$tmp/two-two" "${options[@]}" -DCMAKE_INSTALL_LIBDIR=lib64 >/dev/null
+cmake --build "$tmp/two-two" -j "$jobs" >/dev/null
+prefix64=$tmp/prefix-lib64
+cmake --install "$tmp/two-two" --prefix "$prefix64" >/dev/null
+stray=$(find "$prefix64" -mindepth 1 -maxdepth 1 ! -name include ! -name lib64)
+[ -z "$stray" ] || { echo "installed outside include/ and lib64/: ${stray//"$prefix64"\//}" >&2; exit 1; }
+# real_dir DIR: DIR without symbolic links, . or .. (empty if it does not exist).
+real_dir() { (cd "$1" 2>/dev/null && pwd -P) || true; }
+declare -A dir_of  # where each library really is
+for lib in dbTbl dbplatform; do
+  file=$(find "$prefix64" -name "lib$lib.so")
+  [ "$file" = "$prefix64/lib64/lib$lib.so" ] || { echo "lib$lib.so installed as '$file'" >&2; exit 1; }
+  dir_of[$lib]=$(real_dir "$(dirname "$file")")
+done
+pc64() { PKG_CONFIG_PATH="$prefix64/lib64/pkgconfig" pkg-config "$@"; }
+# names_libs MODULE LIB...: the module's libdir is MODULE's library's directory, and its --libs
+# link each LIB from that LIB's directory.
+names_libs() {
+  local module=$1 flags flag lib dirs=()
+  shift
+  [ "$(real_dir "$(pc64 --variable=libdir "$module")")" = "${dir_of[$module]}" ] || {
+    echo "pkg-config: $module's libdir is '$(pc64 --variable=libdir "$module")'," \
+      "lib$module.so is in ${dir_of[$module]}" >&2; exit 1; }
+  flags=$(pc64 --libs "$module")
+  for flag in $flags; do
+    [[ $flag = -L* ]] && dirs+=("$(real_dir "${flag#-L}")")
+  done
+  for lib in "$@"; do
+    if [[ " $flags " != *" -l$lib "* ]] || [[ " ${dirs[*]} " != *" ${dir_of[$lib]} "* ]]; then
+      echo "pkg-config: '--libs $module' is '$flags', lib$lib.so is in ${dir_of[$lib]}" >&2; exit 1
+    fi
+  done
+}
+names_libs dbTbl dbTbl dbplatform
+names_libs dbplatform dbplatform
+# Debian's CMake searches no lib64/ under a prefix (FIND_LIBRARY_USE_LIB64_PATHS is off there):
+# the user names the package's directory.
+cmake -S "$here" -B "$tmp/user-lib64" -DZelDbTables_DIR="$prefix64/lib64/cmake/ZelDbTables" \
+  -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF >/dev/null
+# The package's targets, in the order the user's project writes them.
+{ for lib in dbTbl dbplatform; do
+    read -r file || file=
+    [ "$(real_dir "$(dirname "$file")")/$(basename "$file")" = "${dir_of[$lib]}/lib$lib.so" ] || {
+      echo "the CMake package's ZelDbTables::$lib is '$file', lib$lib.so is in ${dir_of[$lib]}" >&2; exit 1; }
+  done; } <"$tmp/user-lib64/imported-files.txt"
+dynamic=$(readelf -d "$prefix64/lib64/libdbTbl.so")
+[[ $dynamic = *'Library runpath: [$ORIGIN]'* ]] || { echo "libdbTbl.so's run path is not \$ORIGIN" >&2; exit 1; }
+found=$(env -u LD_LIBRARY_PATH ldd "$prefix64/lib64/libdbTbl.so")
+[[ $found = *"libdbplatform.so => ${dir_of[dbplatform]}/libdbplatform.so "* ]] || {
+  echo "libdbTbl.so in lib64 does not find libdbplatform.so beside it: $found" >&2; exit 1; }
+step "lib64: pkg-config, the CMake package and libdbTbl.so's run path name ${dir_of[dbTbl]#"$tmp"/}"
+cmake --build "$tmp/user-lib64" >/dev/null
+"$tmp/user-lib64/consumer"
+PKG_CONFIG_PATH="$prefix64/lib64/pkgconfig" make -s -C "$here" OUT="$tmp/user-pkgconfig-lib64"
+"$tmp/user-pkgconfig-lib64"
+
 step "the library as a subdirectory builds only its libraries"
 cmake -S "$here" -B "$tmp/user-subdirectory" -DZELDB_SOURCE_DIR="$root" >/dev/null
 
 # The README's blocks as they stand, with a prefix and build directory of this check's own.
 readme() { python3 "$here/readme_block.py" "$root/README.md" "$1"; }
 in_tmp() { sed -e "s#/opt/zeldb#$tmp/readme-prefix#g" -e "s#build-release#$tmp/readme-build#g"; }
-# run_readme BLOCK DIR: runs a shell block in DIR; its output is kept in $tmp/readme-BLOCK.log.
+# run_readme BLOCK DIR [LOG REWRITE]: runs a shell block in DIR, its paths rewritten by REWRITE
+# (in_tmp); its output is kept in $tmp/readme-LOG.log (LOG: BLOCK).
 run_readme() {
-  local log=$tmp/readme-$1.log
+  local log=$tmp/readme-${3:-$1}.log rewrite=${4:-in_tmp}
   readme "$1" >/dev/null
-  if ! (cd "$2" && readme "$1" | in_tmp | bash -euo pipefail >"$log" 2>&1); then
+  if ! (cd "$2" && readme "$1" | $rewrite | bash -euo pipefail >"$log" 2>&1); then
     cat "$log" >&2
-    echo "the README's '$1' block failed" >&2
+    echo "the README's '$1' block failed${3:+ ($3)}" >&2
     exit 1
   fi
 }
@@ -99,4 +161,22 @@ printed_both "$tmp/readme-cmake.log"
 step "the README's program, built with pkg-config"
 run_readme pkg-config "$tmp/readme-pkgconfig"
 printed_both "$tmp/readme-pkg-config.log"
+
+# The table library installed alone in one prefix, the stand-in alone in another standing for
+# another access layer, whose dbplatform.pc comes first on PKG_CONFIG_PATH as the README says.
+step "the README's program, built with pkg-config, with another access layer first"
+cmake --install "$tmp/one" --prefix "$tmp/standin-only" --component standin >/dev/null
+apart() {
+  sed -e "s#PKG_CONFIG_PATH=/opt/zeldb/#PKG_CONFIG_PATH=$tmp/standin-only/lib/pkgconfig:/opt/zeldb/#" \
+    -e "s#/opt/zeldb#$tmp/tables-only#g"
+}
+[[ $(readme pkg-config | apart) = *"PKG_CONFIG_PATH=$tmp/standin-only/lib/pkgconfig:$tmp/tables-only/"* ]] || {
+  echo "the README's 'pkg-config' block sets no PKG_CONFIG_PATH=/opt/zeldb/..." >&2; exit 1; }
+mkdir -p "$tmp/readme-apart"
+readme app.cpp >"$tmp/readme-apart/app.cpp"
+run_readme pkg-config "$tmp/readme-apart" pkg-config-apart apart
+printed_both "$tmp/readme-pkg-config-apart.log"
+PKG_CONFIG_PATH="$tmp/standin-only/lib/pkgconfig:$tmp/tables-only/lib/pkgconfig" \
+  make -s -C "$here" OUT="$tmp/user-pkgconfig-apart"
+"$tmp/user-pkgconfig-apart"
 step "all passed"
