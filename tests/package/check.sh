@@ -2,10 +2,11 @@
 # The library as its users get it: builds it twice for one date in two fresh directories (the
 # two must be identical), installs it into a temporary prefix, checks what was installed, and
 # builds and runs a user of it through find_package, through pkg-config and with the product's
-# access layer in place of the stand-in; installs it again with the library directory lib64 and
-# checks that the pkg-config files, the CMake package and the run path name it; then configures
-# the library as a subdirectory; last, runs the README's own install commands and builds and runs
-# its program as the README says, also with another access layer first on PKG_CONFIG_PATH.
+# access layer in place of the stand-in; installs it again with the library directory lib64,
+# whole and by components in two prefixes, checks that the pkg-config files, the CMake package
+# and the run path name it and builds users there; then configures the library as a
+# subdirectory; last, runs the README's own install commands and builds and runs its program as
+# the README says, also with another access layer first on PKG_CONFIG_PATH.
 #   tests/package/check.sh [jobs]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -70,31 +71,40 @@ cmake --build "$tmp/user-other" >/dev/null
 
 step "installed with the library directory lib64"
 # The install's library directory is fixed when it is configured: the second build, configured
-# again with lib64, relinks nothing (its run path is \$ORIGIN) and installs by new rules.
+# again with lib64, relinks nothing (its run path is \$ORIGIN) and installs by new rules. Whole
+# into one prefix, and by components into two, where the libraries lie in different directories.
 cmake -S "$root" -B "$tmp/two-two" "${options[@]}" -DCMAKE_INSTALL_LIBDIR=lib64 >/dev/null
 cmake --build "$tmp/two-two" -j "$jobs" >/dev/null
 prefix64=$tmp/prefix-lib64
 cmake --install "$tmp/two-two" --prefix "$prefix64" >/dev/null
-stray=$(find "$prefix64" -mindepth 1 -maxdepth 1 ! -name include ! -name lib64)
-[ -z "$stray" ] || { echo "installed outside include/ and lib64/: ${stray//"$prefix64"\//}" >&2; exit 1; }
+cmake --install "$tmp/two-two" --prefix "$tmp/tables-lib64" --component tables >/dev/null
+cmake --install "$tmp/two-two" --prefix "$tmp/standin-lib64" --component standin >/dev/null
+for dir in "$prefix64" "$tmp/tables-lib64" "$tmp/standin-lib64"; do
+  stray=$(find "$dir" -mindepth 1 -maxdepth 1 ! -name include ! -name lib64)
+  [ -z "$stray" ] || { echo "installed outside include/ and lib64/: ${stray//"$tmp"\//}" >&2; exit 1; }
+done
 # real_dir DIR: DIR without symbolic links, . or .. (empty if it does not exist).
 real_dir() { (cd "$1" 2>/dev/null && pwd -P) || true; }
-declare -A dir_of  # where each library really is
-for lib in dbTbl dbplatform; do
-  file=$(find "$prefix64" -name "lib$lib.so")
-  [ "$file" = "$prefix64/lib64/lib$lib.so" ] || { echo "lib$lib.so installed as '$file'" >&2; exit 1; }
-  dir_of[$lib]=$(real_dir "$(dirname "$file")")
-done
-pc64() { PKG_CONFIG_PATH="$prefix64/lib64/pkgconfig" pkg-config "$@"; }
-# names_libs MODULE LIB...: the module's libdir is MODULE's library's directory, and its --libs
-# link each LIB from that LIB's directory.
+# installed_in PREFIX LIB: the real directory of libLIB.so, which must be PREFIX/lib64.
+installed_in() {
+  local file
+  file=$(find "$1" -name "lib$2.so")
+  [ "$file" = "$1/lib64/lib$2.so" ] || { echo "lib$2.so installed as '$file'" >&2; exit 1; }
+  real_dir "$(dirname "$file")"
+}
+declare -A dir_of  # where each library really is, in the two prefixes
+dir_of[dbTbl]=$(installed_in "$tmp/tables-lib64" dbTbl)
+dir_of[dbplatform]=$(installed_in "$tmp/standin-lib64" dbplatform)
+path64=$tmp/standin-lib64/lib64/pkgconfig:$tmp/tables-lib64/lib64/pkgconfig
+# names_libs MODULE LIB...: the module's libdir is its library's directory, and its --libs link
+# each LIB from that LIB's directory.
 names_libs() {
-  local module=$1 flags flag lib dirs=()
+  local module=$1 libdir flags flag lib dirs=()
   shift
-  [ "$(real_dir "$(pc64 --variable=libdir "$module")")" = "${dir_of[$module]}" ] || {
-    echo "pkg-config: $module's libdir is '$(pc64 --variable=libdir "$module")'," \
-      "lib$module.so is in ${dir_of[$module]}" >&2; exit 1; }
-  flags=$(pc64 --libs "$module")
+  libdir=$(PKG_CONFIG_PATH=$path64 pkg-config --variable=libdir "$module")
+  [ "$(real_dir "$libdir")" = "${dir_of[$module]}" ] || {
+    echo "pkg-config: $module's libdir is '$libdir', lib$module.so is in ${dir_of[$module]}" >&2; exit 1; }
+  flags=$(PKG_CONFIG_PATH=$path64 pkg-config --libs "$module")
   for flag in $flags; do
     [[ $flag = -L* ]] && dirs+=("$(real_dir "${flag#-L}")")
   done
@@ -113,18 +123,19 @@ cmake -S "$here" -B "$tmp/user-lib64" -DZelDbTables_DIR="$prefix64/lib64/cmake/Z
 # The package's targets, in the order the user's project writes them.
 { for lib in dbTbl dbplatform; do
     read -r file || file=
-    [ "$(real_dir "$(dirname "$file")")/$(basename "$file")" = "${dir_of[$lib]}/lib$lib.so" ] || {
-      echo "the CMake package's ZelDbTables::$lib is '$file', lib$lib.so is in ${dir_of[$lib]}" >&2; exit 1; }
+    real=$(installed_in "$prefix64" $lib)/lib$lib.so
+    [ "$(real_dir "$(dirname "$file")")/$(basename "$file")" = "$real" ] || {
+      echo "the CMake package's ZelDbTables::$lib is '$file', lib$lib.so is $real" >&2; exit 1; }
   done; } <"$tmp/user-lib64/imported-files.txt"
 dynamic=$(readelf -d "$prefix64/lib64/libdbTbl.so")
 [[ $dynamic = *'Library runpath: [$ORIGIN]'* ]] || { echo "libdbTbl.so's run path is not \$ORIGIN" >&2; exit 1; }
 found=$(env -u LD_LIBRARY_PATH ldd "$prefix64/lib64/libdbTbl.so")
-[[ $found = *"libdbplatform.so => ${dir_of[dbplatform]}/libdbplatform.so "* ]] || {
+[[ $found = *"libdbplatform.so => $(real_dir "$prefix64/lib64")/libdbplatform.so "* ]] || {
   echo "libdbTbl.so in lib64 does not find libdbplatform.so beside it: $found" >&2; exit 1; }
-step "lib64: pkg-config, the CMake package and libdbTbl.so's run path name ${dir_of[dbTbl]#"$tmp"/}"
+step "lib64: pkg-config, the CMake package and libdbTbl.so's run path name where the libraries are"
 cmake --build "$tmp/user-lib64" >/dev/null
 "$tmp/user-lib64/consumer"
-PKG_CONFIG_PATH="$prefix64/lib64/pkgconfig" make -s -C "$here" OUT="$tmp/user-pkgconfig-lib64"
+PKG_CONFIG_PATH=$path64 make -s -C "$here" OUT="$tmp/user-pkgconfig-lib64"
 "$tmp/user-pkgconfig-lib64"
 
 step "the library as a subdirectory builds only its libraries"
@@ -176,7 +187,4 @@ mkdir -p "$tmp/readme-apart"
 readme app.cpp >"$tmp/readme-apart/app.cpp"
 run_readme pkg-config "$tmp/readme-apart" pkg-config-apart apart
 printed_both "$tmp/readme-pkg-config-apart.log"
-PKG_CONFIG_PATH="$tmp/standin-only/lib/pkgconfig:$tmp/tables-only/lib/pkgconfig" \
-  make -s -C "$here" OUT="$tmp/user-pkgconfig-apart"
-"$tmp/user-pkgconfig-apart"
 step "all passed"
