@@ -505,7 +505,7 @@ def _check_keys(raw, serial, cols, bad):
         elif folded in named and not cols.reported(item):
             column = next(c.name for c in cols.list if c.name.lower() == folded)
             bad(field, f"{item!r} names column {column} again ({named[folded]} names it)")
-        named.setdefault(folded, f"primary_key[{i + 1}]")
+        named.setdefault(folded, field)
 
     key_column = raw.get("key_column")
     if key_column is None:
@@ -754,7 +754,7 @@ def field_shape(c):
 
 def binding_bytes(columns):
     """What a binding's own fields take: row record, reserved areas and indicators."""
-    reserves = sum((c.length - 1) // 4 + 1 for c in columns if c.letter == "u" and c.fixed_text)
+    reserves = sum(reserve_size(c) for c in u_reserves(columns))
     return record_size(columns) + reserves + 8 * len(columns)
 
 
@@ -856,8 +856,13 @@ def reserve_name(c):
     return f"m_uColumnReserve_{c.name}"
 
 
-def u_reserves(t):
-    return [c for c in t.columns if c.letter == "u" and c.fixed_text]
+def u_reserves(columns):
+    """The "u" columns with a length: each has an area of its own beside the row record."""
+    return [c for c in columns if c.letter == "u" and c.fixed_text]
+
+
+def reserve_size(c):
+    return (c.length - 1) // 4 + 1
 
 
 def columns_by_name(t):
@@ -996,8 +1001,8 @@ def emit_header(t):
 
     out.append(f"// Binding of {T} (SQL name {t.sql}).\n")
     out.append(binding_class_head(t) + f"  {R} m_row;\n")
-    for c in u_reserves(t):
-        out.append(f"  char {reserve_name(c)}[{(c.length - 1) // 4 + 1}];\n")
+    for c in u_reserves(t.columns):
+        out.append(f"  char {reserve_name(c)}[{reserve_size(c)}];\n")
     out.append(f"  long long m_indicators[{len(t.columns)}];\n}};\n\n")
 
     out += emit_definition_and_constructors(t)
@@ -1061,7 +1066,7 @@ def emit_probes(tabs, order):
             out.append(f"    ZELDB_PROBE_BINDING({T}, {position[T]}),\n")
             continue
         args = [T, str(position[T]), "({" + ", ".join(f"offsetof({R}, {c.name})" for c in t.columns) + "})"]
-        args += [f"ZELDB_PROBE_MEMBER({T}, {reserve_name(c)})" for c in u_reserves(t)]
+        args += [f"ZELDB_PROBE_MEMBER({T}, {reserve_name(c)})" for c in u_reserves(t.columns)]
         out.append(f"    ZELDB_PROBE({', '.join(args)}),\n")
     out.append("}};\n// clang-format on\n")
     return "".join(out)

@@ -41,12 +41,7 @@ CASES = [
      "refused": "error: schema/02-clients.toml: table APP_iDAType: columns[3]: column name "
                 "'APP_iDAType_t' cannot be a field of the row record: it names the table's row record"},
     {"what": "a class named after another table's typed row description",
-     "edits": [(CLIENTS, 'class = "APP_AppCompat"\nsql = "APP_AppCompat"\n'
-                         'header = "source/include/Db/Tbl/APP_AppCompat"',
-                'class = "APP_iDAType_t2"\nsql = "APP_iDAType_t2"\n'
-                'header = "source/include/Db/Tbl/APP_iDAType_t2"'),
-               (ORDER, '["APP_AppCompat", 2, "APP_AppCompat"]',
-                '["APP_iDAType_t2", 2, "APP_iDAType_t2"]')],
+     "edits": renamed("APP_iDAType_t2"),
      "refused": "error: schema/02-clients.toml: table APP_iDAType_t2: class: its binding "
                 "APP_iDAType_t2 is also the typed row description of table APP_iDAType"},
     {"what": "a class that is a C++ keyword",

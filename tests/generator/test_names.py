@@ -283,7 +283,9 @@ class NamesOfTheHeaders(unittest.TestCase):
         # A column is a member of its row record: it hides nothing the generated code calls.
         for name in ("size_t", "timespec", "boost", "index", "TableProbe"):
             self.assertIn(name, compiler_globals())
-            self.assertIsNone(gen_tables.reserved_name(name), name)
+            problems = []
+            gen_tables._check_column_name("Alpha", name, "columns[1]", lambda _, m: problems.append(m))
+            self.assertEqual(problems, [], name)
 
     def test_every_name_the_framework_declares_is_refused(self):
         found = framework_declarations()
