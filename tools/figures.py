@@ -25,7 +25,7 @@ import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
-import gen_tables  # noqa: E402
+from tablegen import catalogue as tables_catalogue  # noqa: E402
 
 SMALL_TABLE = "APP_AppCompat"  # the small table bench/TableBench.cpp binds
 RUNS = 5
@@ -35,8 +35,8 @@ END = "<!-- /figures -->"
 
 def catalogue():
     try:
-        tables, _ = gen_tables.load_catalogue(ROOT)
-    except gen_tables.CatalogueError as e:
+        tables, _ = tables_catalogue.load_catalogue(ROOT)
+    except tables_catalogue.CatalogueError as e:
         sys.exit("\n".join(f"error: {p}" for p in e.problems))
     return tables
 

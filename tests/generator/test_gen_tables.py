@@ -15,6 +15,7 @@ ROOT = os.environ.get("ZELDB_ROOT") or os.path.dirname(os.path.dirname(os.path.d
     os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
 import gen_tables  # noqa: E402
+from tablegen import catalogue, write  # noqa: E402
 
 ORDER = textwrap.dedent("""\
     tables = [
@@ -90,7 +91,7 @@ def beta_renamed(what, cls, message, sql=None):
             {"order": ('["BetaTask", 2, "betaTask"]', f'["{cls}", 2, "{sql or cls}"]')})
 
 
-# Where the generator writes (see gen_tables.render).
+# Where the generator writes (see tablegen.emit.render).
 GENERATED_DIRS = ("source", "platform", "tests")
 
 
@@ -456,7 +457,7 @@ def refusal_cases():
 def rule_sites():
     """The places where the generator reports a problem of the catalogue: each call of a
     function `bad` and of `problems.add` (but for the one inside `bad` itself), by line."""
-    with open(gen_tables.__file__, encoding="utf-8") as f:
+    with open(catalogue.__file__, encoding="utf-8") as f:
         source = f.read()
     lines = source.split("\n")
     sites = {}
@@ -494,7 +495,7 @@ class EveryRuleHasACaseOfItsOwn(unittest.TestCase):
             list.append(problems, text)
 
         alone = {}
-        with mock.patch.object(gen_tables.Problems, "add", add):
+        with mock.patch.object(catalogue.Problems, "add", add):
             for what, rel, text, old, new, options in refusal_cases():
                 fired.clear()
                 cat = edited(rel, text, old, new, **options)
@@ -632,11 +633,11 @@ class Output(unittest.TestCase):
 
     def test_output_is_deterministic(self):
         self.cat.run()
-        first = {rel: self.cat.read(rel) for rel in gen_tables.generated_paths(self.cat.root)}
+        first = {rel: self.cat.read(rel) for rel in write.generated_paths(self.cat.root)}
         other = Catalogue()
         try:
             other.run()
-            second = {rel: other.read(rel) for rel in gen_tables.generated_paths(other.root)}
+            second = {rel: other.read(rel) for rel in write.generated_paths(other.root)}
         finally:
             other.close()
         self.assertEqual(first, second)
@@ -740,13 +741,13 @@ class GeneratedFolders(unittest.TestCase):
         self.assertIn("out of date: source/include/Db/Tbl/Alpha (a folder stands in its place)", err)
 
 
-class FailingFileSystem(gen_tables.FileSystem):
+class FailingFileSystem(write.FileSystem):
     """Counts the generator's file operations; the one numbered `fail` raises `error`."""
 
     def __init__(self, fail=None, error=None):
         self.count, self.fail, self.error, self.failed = 0, fail, error, None
         for name in ("write", "replace", "unlink", "mkdir", "rmdir"):
-            setattr(self, name, self.counted(name, getattr(gen_tables.FileSystem, name)))
+            setattr(self, name, self.counted(name, getattr(write.FileSystem, name)))
 
     def counted(self, name, operation):
         def run(*args):
@@ -795,7 +796,7 @@ class AllOrNothing(unittest.TestCase):
         try:
             shutil.copytree(self.cat.root, root, dirs_exist_ok=True)
             err = io.StringIO()
-            with mock.patch.object(gen_tables, "FS", fs), contextlib.redirect_stderr(err), \
+            with mock.patch.object(write, "FS", fs), contextlib.redirect_stderr(err), \
                     contextlib.redirect_stdout(io.StringIO()):
                 code = gen_tables.main(["--root", root])
             return code, err.getvalue(), snapshot(root)

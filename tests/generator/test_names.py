@@ -20,13 +20,14 @@ import unittest
 ROOT = os.environ.get("ZELDB_ROOT") or os.path.dirname(os.path.dirname(os.path.dirname(
     os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
-import gen_tables  # noqa: E402
+from tablegen import catalogue, model  # noqa: E402
+from tablegen import names as name_rules  # noqa: E402
 
 # Where the library's, tests' and benchmarks' sources find their headers.
 INCLUDE_DIRS = ["source/include", "source", "platform/include", "tests", "bench"]
 SOURCE_DIRS = ["source", "platform", "tests", "bench", "apps"]
-GENERATED_DIRS = [gen_tables.HEADER_DIR, gen_tables.CHECK_DIR, gen_tables.PLATFORM_DIR,
-                  gen_tables.PROBE_DIR]
+GENERATED_DIRS = [model.HEADER_DIR, model.CHECK_DIR, model.PLATFORM_DIR,
+                  model.PROBE_DIR]
 HEADERS = ["source/include/Db", "platform/include/dbplatform", "source/ZelDBRevisionCheck.h"]
 DEFINE = re.compile(r"#define (\w+)(\(?)")
 INCLUDE = re.compile(r'^\s*#\s*include\s+([<"][^>"]+[>"])', re.M)
@@ -52,7 +53,7 @@ def units():
         found += sorted(glob.glob(os.path.join(ROOT, d, "*")))
     for d in SOURCE_DIRS:
         for base, _, names in os.walk(os.path.join(ROOT, d)):
-            if os.path.join(ROOT, gen_tables.HEADER_DIR) == base:
+            if os.path.join(ROOT, model.HEADER_DIR) == base:
                 continue
             for name in sorted(names):
                 path = os.path.join(base, name)
@@ -154,7 +155,7 @@ def dumped_globals(dump):
         name = field(body, b"name")
         if name is not None and (kind == b"type_decl" or b"note: artificial" not in body):
             text = identifier(name)
-            if text and gen_tables.IDENT.match(text):
+            if text and name_rules.IDENT.match(text):
                 names.add(text)
         n = field(body, b"chain")
     return names
@@ -185,13 +186,13 @@ def _write_names(rel, head, names):
 
 def write_name_files():
     objects, _ = compiler_macros()
-    macros = {n for n in objects if not gen_tables.RESERVED_FORM.match(n)}
+    macros = {n for n in objects if not name_rules.RESERVED_FORM.match(n)}
     names = {n for n in compiler_globals()
-             if not gen_tables.RESERVED_FORM.match(n) and n not in gen_tables.CXX_KEYWORDS}
-    return (_write_names(gen_tables.MACROS_FILE,
+             if not name_rules.RESERVED_FORM.match(n) and n not in name_rules.CXX_KEYWORDS}
+    return (_write_names(name_rules.MACROS_FILE,
                          ["Object-like macros of the headers the generated code or its tests include,",
                           "apart from names reserved to the implementation."], macros),
-            _write_names(gen_tables.GLOBAL_NAMES_FILE,
+            _write_names(name_rules.GLOBAL_NAMES_FILE,
                          ["Names declared at global scope by the headers the generated code or its",
                           "tests include, apart from keywords and names reserved to the",
                           "implementation."], names))
@@ -237,7 +238,7 @@ def framework_declarations():
                 continue
             for pattern in DECLARATIONS:
                 m = pattern.match(line)
-                if (m and m.group(1) not in gen_tables.CXX_KEYWORDS
+                if (m and m.group(1) not in name_rules.CXX_KEYWORDS
                         and "::" not in line.split("(")[0].split()[-1]):
                     found.setdefault(m.group(1), path)
                     break
@@ -261,7 +262,7 @@ class NamesOfTheHeaders(unittest.TestCase):
     def test_every_object_like_macro_is_refused(self):
         objects, _ = compiler_macros()
         self.assertTrue({"EOF", "BOOST_VERSION", "GTEST_API_"} <= objects, "the compiler's list is read")
-        missing = sorted(n for n in objects if gen_tables.reserved_name(n) is None)
+        missing = sorted(n for n in objects if name_rules.reserved_name(n) is None)
         self.assertEqual(missing, [], f"object-like macros the generator accepts as names; {UPDATE}")
 
     def test_function_like_macros_stay_accepted(self):
@@ -269,14 +270,14 @@ class NamesOfTheHeaders(unittest.TestCase):
         _, functions = compiler_macros()
         for name in ("offsetof", "FD_ISSET"):
             self.assertTrue(name in functions, f"{name} is a function-like macro here")
-            self.assertIsNone(gen_tables.reserved_name(name), name)
+            self.assertIsNone(name_rules.reserved_name(name), name)
 
     def test_every_name_declared_at_global_scope_is_refused_as_a_class(self):
         names = compiler_globals()
         for name in ("size_t", "timespec", "boost", "std", "testing", "TableProbe", "printf",
                      "ZelDBRowBase", "ZelDBNotUpdated", "dbstandin"):
             self.assertIn(name, names, "the compiler's list is read")
-        missing = sorted(n for n in names if gen_tables.class_name_taken(n) is None)
+        missing = sorted(n for n in names if name_rules.class_name_taken(n) is None)
         self.assertEqual(missing, [], f"declared at global scope, accepted as a class; {UPDATE}")
 
     def test_columns_may_take_names_declared_at_global_scope(self):
@@ -284,7 +285,7 @@ class NamesOfTheHeaders(unittest.TestCase):
         for name in ("size_t", "timespec", "boost", "index", "TableProbe"):
             self.assertIn(name, compiler_globals())
             problems = []
-            gen_tables._check_column_name("Alpha", name, "columns[1]", lambda _, m: problems.append(m))
+            catalogue._check_column_name("Alpha", name, "columns[1]", lambda _, m: problems.append(m))
             self.assertEqual(problems, [], name)
 
     def test_every_name_the_framework_declares_is_refused(self):
@@ -293,15 +294,15 @@ class NamesOfTheHeaders(unittest.TestCase):
                      "log_error", "dbstandin", "vmFatalError", "ZelDBCheckRevision"):
             self.assertIn(name, found, "the headers are read")
         missing = sorted(f"{n} ({os.path.relpath(p, ROOT)})" for n, p in found.items()
-                         if gen_tables.reserved_name(n) is None)
+                         if name_rules.reserved_name(n) is None)
         self.assertEqual(missing, [], "declared by the framework, accepted by the generator; "
-                                      "add them to FRAMEWORK_NAMES in tools/gen_tables.py")
+                                      "add them to FRAMEWORK_NAMES in tools/tablegen/names.py")
 
 
 if __name__ == "__main__":
     if sys.argv[1:] == ["--update"]:
         macros, names = write_name_files()
-        print(f"{macros} names written to {gen_tables.MACROS_FILE}, {names} to "
-              f"{gen_tables.GLOBAL_NAMES_FILE}")
+        print(f"{macros} names written to {name_rules.MACROS_FILE}, {names} to "
+              f"{name_rules.GLOBAL_NAMES_FILE}")
     else:
         unittest.main()
