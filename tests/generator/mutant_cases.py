@@ -83,6 +83,18 @@ CASES = [
     {"what": "an empty class: one problem, not three",
      "edits": [(CLIENTS, 'class = "APP_AppCompat"', 'class = ""')],
      "refused": "error: schema/02-clients.toml: table #2: class: '' is not a C++ identifier"},
+    {"what": "a class named after a member of its binding", "edits": renamed("m_row"),
+     "refused": "error: schema/02-clients.toml: table m_row: class: 'm_row' is the name of a member of the "
+                "generated classes or of their bases"},
+    {"what": "a class named after a function-like macro", "edits": renamed("timeradd"),
+     "refused": "error: schema/02-clients.toml: table timeradd: class: 'timeradd' is a function-like macro"},
+    {"what": "a class named after what the generated code declares", "edits": renamed("probes"),
+     "refused": "error: schema/02-clients.toml: table probes: class: 'probes' is declared at global scope by the "
+                "generated code"},
+    {"what": "a registration-failure line of more than 4,300 digits",
+     "edits": [(CLIENTS, "line = 468", "line = " + "4" * 4301)],
+     "refused": "error: schema/02-clients.toml: table APP_AppCompat: line: " + "4" * 40 + "... (4301 digits) is "
+                "larger than 2147483647"},
     {"what": "the largest registration-failure line",
      "edits": [(CLIENTS, "line = 468", "line = 2147483647")],
      "refused": None},

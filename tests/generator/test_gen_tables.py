@@ -4,10 +4,14 @@ import contextlib
 import errno
 import io
 import os
+import select
 import shutil
+import stat
+import subprocess
 import sys
 import tempfile
 import textwrap
+import threading
 import unittest
 from unittest import mock
 
@@ -139,10 +143,11 @@ MAX_FIELDS = 1048576
 PAD = MAX_FIELDS - 80 - 5 * 8
 
 
-def edited(rel, text, old, new, order=None, file=None, also=None, folder=None):
+def edited(rel, text, old, new, order=None, file=None, also=None, folder=None, remove=(), rename=None):
     """A fresh catalogue with `old` replaced by `new` in `text`, written to `rel` (or, with
     `file`, to that file in its place), and the fixed order edited by `order` (old, new); `also`
-    is a second edit (old, new) of the text, and `folder` a folder made beside it."""
+    is a second edit (old, new) of the text, `folder` a folder made beside it, `remove` files of
+    the catalogue removed and `rename` a path (old, new) renamed once all is written."""
     if old not in text:
         raise AssertionError(f"the case must change the catalogue: {old!r}")
     cat = Catalogue()
@@ -160,6 +165,10 @@ def edited(rel, text, old, new, order=None, file=None, also=None, folder=None):
         if order[0] not in ORDER:
             raise AssertionError(f"the case must change the order: {order[0]!r}")
         cat.write("schema/order.toml", ORDER.replace(order[0], order[1], 1))
+    for other in remove:
+        os.remove(os.path.join(cat.root, other))
+    if rename is not None:
+        os.rename(os.path.join(cat.root, rename[0]), os.path.join(cat.root, rename[1]))
     return cat
 
 
@@ -262,8 +271,8 @@ class MalformedCatalogue(unittest.TestCase):
          "row description"),
         # Names declared at global scope by what the generated code and its tests include.
         beta_renamed("class a C library type", "size_t",
-                     "table size_t: class: 'size_t' is declared at global scope by a header that the generated "
-                     "code or its tests include"),
+                     "table size_t: class: 'size_t' is declared at global scope by the generated code or by a "
+                     "header that it or its tests include"),
         beta_renamed("class a system structure", "timespec", "table timespec: class: 'timespec' is declared"),
         beta_renamed("class a namespace", "boost", "table boost: class: 'boost' is declared at global scope"),
         beta_renamed("class a name of the test support", "TableProbe",
@@ -299,6 +308,48 @@ class MalformedCatalogue(unittest.TestCase):
                      "file named after it, and a file name holds at most 255"),
         ("key item given twice", 'primary_key = ["id", " name"]', 'primary_key = ["id", " name", "id"]',
          "table Alpha: primary_key[3]: 'id' names column id again (primary_key[1] names it)"),
+        # Names matched as the library matches them: by ASCII letter case alone (U+212A KELVIN
+        # SIGN is a "k" only to Unicode).
+        ("key item matching a column only by Unicode letter case", 'primary_key = ["id", " name"]',
+         'primary_key = ["id", " \u212aey"]', "table Alpha: primary_key[2]: ' \u212aey' names no column",
+         {"also": ('["modified", "x"]', '["key", "x"]')}),
+        ("sort order matching a column only by Unicode letter case", 'order_by = "id"', 'order_by = "id, \u212aey"',
+         "table Alpha: order_by: '\u212aey' names no column", {"also": ('["modified", "x"]', '["key", "x"]')}),
+        ("foreign key matching a column only by Unicode letter case", 'pairs = [["id", "id"]]',
+         'pairs = [["\u212aey", "id"]]', "table Alpha: foreign_keys[1]: local column '\u212aey' names no column",
+         {"also": ('["modified", "x"]', '["key", "x"]')}),
+        # Classes that would not compile: named after a member of the generated classes or of
+        # their bases, after a function-like macro (a constructor follows the name with "("), or
+        # after what the generated code declares at global scope.
+        beta_renamed("class a member of its binding", "m_row",
+                     "table m_row: class: 'm_row' is the name of a member of the generated classes or of their bases"),
+        beta_renamed("class a function of its binding", "dataBindClearFirstTime",
+                     "table dataBindClearFirstTime: class: 'dataBindClearFirstTime' is the name of a member"),
+        beta_renamed("class a member of the binding's base", "m_label", "table m_label: class: 'm_label' is the name "
+                     "of a member"),
+        beta_renamed("class a member of the typed row description's base", "getColumnName_t2",
+                     "table getColumnName_t2: class: 'getColumnName_t2' is the name of a member"),
+        beta_renamed("class a reserved area of a binding", "m_uColumnReserve_title",
+                     "table m_uColumnReserve_title: class: 'm_uColumnReserve_title' is the name of a member"),
+        beta_renamed("class a function-like macro", "timeradd",
+                     "table timeradd: class: 'timeradd' is a function-like macro of the headers the generated code "
+                     "or its tests include, and a class's name is followed by \"(\" in its constructors"),
+        beta_renamed("class a function-like macro of the C library", "offsetof",
+                     "table offsetof: class: 'offsetof' is a function-like macro"),
+        beta_renamed("class a function-like macro of the system", "FD_SET",
+                     "table FD_SET: class: 'FD_SET' is a function-like macro"),
+        beta_renamed("class a name the generated code declares", "probes",
+                     "table probes: class: 'probes' is declared at global scope by the generated code"),
+        # Numbers of more digits than Python converts by default.
+        ("line of more than 4,300 digits", "line = 468", "line = " + "1" * 4301,
+         "table Alpha: line: " + "1" * 40 + "... (4301 digits) is larger than 2147483647"),
+        ("text length of more than 4,300 digits", '["name", "s256", "strncpy_s"]',
+         '["name", "s' + "9" * 4301 + '", "strncpy_s"]',
+         "table Alpha: columns[2]: column name: token 's" + "9" * 39 + "'...: a text length is at most 1048576"),
+        ("subsystem of more than 4,300 digits", "subsystem = 2", "subsystem = " + "2" * 4301,
+         "schema/02-test.toml: subsystem: must be the subsystem's number, from 0 to 2147483647"),
+        ("subsystem beyond an int", "subsystem = 2", "subsystem = 2147483648",
+         "schema/02-test.toml: subsystem: must be the subsystem's number, from 0 to 2147483647"),
         ("key item naming a column twice, in another case and with blanks", 'primary_key = ["id", " name"]',
          'primary_key = ["id", " name", "\\tNAME "]',
          "table Alpha: primary_key[3]: '\\tNAME ' names column name again (primary_key[2] names it)"),
@@ -345,6 +396,14 @@ class MalformedCatalogue(unittest.TestCase):
          "schema/02-t\\xe9st.toml: file name: not valid UTF-8", {"file": "schema/02-t\udce9st.toml"}),
         ("file name holding a line break", "subsystem = 2", "subsystem = 2",
          "schema/02-te\\nst.toml: file name: holds a control character", {"file": "schema/02-te\nst.toml"}),
+        ("file name holding a C1 control", "subsystem = 2", "subsystem = 2",
+         "schema/02-te\\x85st.toml: file name: holds a control character", {"file": "schema/02-te\x85st.toml"}),
+        ("file beginning with a byte-order mark", "subsystem = 2", "\ufeffsubsystem = 2",
+         "schema/02-test.toml: not valid TOML: the file begins with a byte-order mark (at line 1, column 1)"),
+        # A root that is not the repository's (a wrong --root, or a copy of the generator).
+        ("a root without schema/", "subsystem = 2", "subsystem = 2",
+         "schema/: cannot read the catalogue's folder: No such file or directory (in ",
+         {"rename": ("schema", "catalogue")}),
     ]
 
     def assert_refused(self, rel, text, old, new, message, errors=1, **options):
@@ -361,7 +420,7 @@ class MalformedCatalogue(unittest.TestCase):
             self.assertEqual(lines[-1], f"{errors} problem(s) in the catalogue; nothing was written")
             self.assertEqual(len(lines) - 1, errors, err)
             for line in lines[:-1]:
-                self.assertRegex(line, r"^error: schema/[^\s:]+\.toml: ")
+                self.assertRegex(line, r"^error: schema/(?:[^\s:]+\.toml)?: ")
             # The message's line names its file: the one changed unless the message says another.
             named = [line for line in lines if message in line]
             file = message.split(":")[0] if message.startswith("schema/") else rel
@@ -391,12 +450,20 @@ class MalformedCatalogue(unittest.TestCase):
          "schema/order.toml: tables: must be the file's one list"),
         ("a table listed twice", '  ["Gamma", 3, "Gamma"],\n', '  ["Gamma", 3, "Gamma"],\n  ["Alpha", 2, "Alpha"],\n',
          "schema/order.toml: tables[4]: class Alpha is listed twice"),
+        ("a subsystem beyond an int", '["Gamma", 3, "Gamma"]', '["Gamma", ' + "3" * 4301 + ', "Gamma"]',
+         "schema/order.toml: tables[3]: must be [class, subsystem, SQL name]"),
+        ("a subsystem that is not a number", '["Gamma", 3, "Gamma"]', '["Gamma", true, "Gamma"]',
+         "schema/order.toml: tables[3]: must be [class, subsystem, SQL name]"),
+        # Nothing would build: no unit of the library would have a table.
+        ("no table at all", ORDER, "tables = []\n",
+         "schema/order.toml: tables: the catalogue has no table; the library binds at least one",
+         {"remove": ["schema/02-test.toml", "schema/03-other.toml"]}),
     ]
 
     def test_each_malformed_order_is_refused(self):
-        for what, old, new, message in self.ORDER_CASES:
+        for what, old, new, message, *more in self.ORDER_CASES:
             with self.subTest(what):
-                self.assert_refused("schema/order.toml", ORDER, old, new, message)
+                self.assert_refused("schema/order.toml", ORDER, old, new, message, **(more[0] if more else {}))
 
     # A table without a definition: only its names and whether it has a typed row; a defined
     # table still needs every value (see "missing field" above).
@@ -668,13 +735,20 @@ class Output(unittest.TestCase):
 
 
 def snapshot(root):
-    """Every file (with its bytes) and folder below a root."""
+    """Every file (with its bytes; a symbolic link with where it leads, a named pipe as one) and
+    folder below a root."""
     files, folders = {}, set()
     for base, dirs, names in os.walk(root):
         folders |= {os.path.relpath(os.path.join(base, d), root) for d in dirs}
-        for n in names:
-            with open(os.path.join(base, n), "rb") as f:
-                files[os.path.relpath(os.path.join(base, n), root)] = f.read()
+        for n in names + [d for d in dirs if os.path.islink(os.path.join(base, d))]:
+            path = os.path.join(base, n)
+            if os.path.islink(path):
+                files[os.path.relpath(path, root)] = ("link", os.readlink(path))
+            elif stat.S_ISFIFO(os.lstat(path).st_mode):
+                files[os.path.relpath(path, root)] = ("pipe",)
+            else:
+                with open(path, "rb") as f:
+                    files[os.path.relpath(path, root)] = f.read()
     return files, folders
 
 
@@ -739,6 +813,87 @@ class GeneratedFolders(unittest.TestCase):
         code, err = self.cat.run("--check")
         self.assertEqual(code, 1, err)
         self.assertIn("out of date: source/include/Db/Tbl/Alpha (a folder stands in its place)", err)
+
+
+    # What stands at a path that a run must write: (what, what is put there, the edit of the
+    # catalogue that makes the run write the path or None, the path, what the refusal says).
+    # Where an edit is given, a run before it leaves the thing alone.
+    NOT_REPLACED = [
+        ("somebody's file where a new table's header goes", "file", "add", "source/include/Db/Tbl/MyNotes",
+         "a file that the generator did not write stands in its place"),
+        ("somebody's file in place of a unit", "file", None, "platform/tbl/Tables1.cpp",
+         "a file that the generator did not write stands in its place"),
+        ("an empty file in place of a header", "empty file", None, "source/include/Db/Tbl/Alpha",
+         "a file that the generator did not write stands in its place"),
+        ("a symbolic link leading nowhere where a new table's header goes", "dangling link", "add",
+         "source/include/Db/Tbl/MyNotes", "a symbolic link stands in its place"),
+        ("a symbolic link leading to a header's text, which then changes", "link", "revise",
+         "source/include/Db/Tbl/Alpha", "a symbolic link stands in its place"),
+        ("a named pipe where a new table's header goes", "pipe", "add", "source/include/Db/Tbl/MyNotes",
+         "a special file stands in its place"),
+        ("a folder where a new table's header goes", "folder", "add", "source/include/Db/Tbl/MyNotes",
+         "a folder stands in its place"),
+    ]
+
+    def put_in_place(self, kind, rel):
+        path = os.path.join(self.cat.root, rel)
+        if kind == "link":  # to a copy of the file elsewhere
+            self.put("notes/" + os.path.basename(rel), self.cat.read(rel))
+        if os.path.lexists(path):
+            os.remove(path)
+        if kind in ("file", "empty file"):
+            self.cat.write(rel, "// my notes\n" if kind == "file" else "")
+        elif kind in ("link", "dangling link"):
+            os.symlink(os.path.relpath(os.path.join(self.cat.root, "notes", os.path.basename(rel)),
+                                       os.path.dirname(path)), path)
+        elif kind == "pipe":
+            os.mkfifo(path)
+        else:
+            os.mkdir(path)
+
+    def edit(self, how):
+        if how == "add":  # a table MyNotes, without a definition
+            self.cat.write("schema/03-other.toml", UNDEFINED + '[[table]]\nclass = "MyNotes"\nsql = "MyNotes"\n'
+                                                              'defined = false\ntyped_row = false\n')
+            self.cat.write("schema/order.toml", ORDER.replace(
+                '  ["Gamma", 3, "Gamma"],\n', '  ["Gamma", 3, "Gamma"],\n  ["MyNotes", 3, "MyNotes"],\n'))
+        else:  # Alpha's revision stamp
+            self.cat.write("schema/02-test.toml", TABLES.replace('revision = "1.47.210.2"', 'revision = "1.48"'))
+
+    def test_what_the_generator_did_not_write_is_never_replaced(self):
+        for what, kind, how, rel, reason in self.NOT_REPLACED:
+            with self.subTest(what):
+                self.tearDown()
+                self.setUp()
+                self.put_in_place(kind, rel)
+                if how is not None:
+                    code, err = self.cat.run()
+                    self.assertEqual(code, 0, err)
+                    if how == "add":
+                        self.assertIn(f"note: {rel}: left in place: the generator did not write it", err)
+                    self.edit(how)
+                before = snapshot(self.cat.root)
+                code, err = self.cat.run()
+                self.assertEqual(code, 3, err)
+                self.assertEqual(err.strip().split("\n"), [f"error: cannot write {rel}: {reason}",
+                                                           "nothing was written"])
+                self.assertEqual(snapshot(self.cat.root), before, "every file as it was")
+                code, err = self.cat.run("--check")
+                self.assertEqual(code, 1, err)
+                self.assertIn(f"out of date: {rel} ({reason})", err)
+
+    def test_a_run_never_meets_the_scratch_files_of_a_killed_run(self):
+        # A run that was killed left its files beside the header that the next run replaces,
+        # under the number the next run's process has (process numbers come again).
+        leftover = f"source/include/Db/Tbl/.gen_tables-{os.getpid()}-0-new"
+        self.cat.write(leftover, self.cat.read("source/include/Db/Tbl/Alpha"))
+        self.cat.write("schema/02-test.toml", TABLES.replace('revision = "1.47.210.2"', 'revision = "1.48"'))
+        code, err = self.cat.run()
+        self.assertEqual(code, 0, err)
+        self.assertIn('"1.48"', self.cat.read("source/include/Db/Tbl/Alpha"))
+        self.assertFalse(os.path.lexists(os.path.join(self.cat.root, leftover)), "removed as stale")
+        self.assertEqual([n for n in os.listdir(os.path.join(self.cat.root, "source/include/Db/Tbl"))
+                          if n.startswith(".")], [])
 
 
 class FailingFileSystem(write.FileSystem):
@@ -831,6 +986,144 @@ class AllOrNothing(unittest.TestCase):
                     self.assertTrue(lines[0].endswith("; every generated file is as it was"), err)
                     self.assertEqual(state, self.before, "every file and folder as it was")
         self.assertEqual(failed, {"write", "replace", "mkdir"}, "each kind of step failed once")
+
+
+
+GENERATOR = os.path.join(ROOT, "tools", "gen_tables.py")
+WAITING = "note: another run of the generator is at work on this repository; waiting for it to finish"
+
+
+class HeldFileSystem(write.FileSystem):
+    """Holds a run at its first replacement of a file, when every new text stands beside its
+    target, until released."""
+
+    def __init__(self):
+        self.held, self.released = threading.Event(), threading.Event()
+
+    def replace(self, *args):
+        if not self.held.is_set():
+            self.held.set()
+            self.released.wait(120)
+        return os.replace(*args)
+
+
+class OneRunAtATime(unittest.TestCase):
+    """Runs on one repository take turns: a run that finds another writing waits for it, and
+    touches none of its files meanwhile."""
+
+    def setUp(self):
+        self.cat = Catalogue()
+        self.assertEqual(self.cat.run()[0], 0)
+        # A new catalogue: Alpha changed, BetaTask gone.
+        self.cat.write("schema/02-test.toml", TABLES[:TABLES.index('[[table]]\nclass = "BetaTask"')]
+                       .replace('revision = "1.47.210.2"', 'revision = "1.48"'))
+        self.cat.write("schema/order.toml", ORDER.replace('  ["BetaTask", 2, "betaTask"],\n', ""))
+        self.fs, self.result, self.others = HeldFileSystem(), {}, []
+        self.held = threading.Thread(target=self.run_held)
+
+    def tearDown(self):
+        self.fs.released.set()
+        if self.held.ident is not None:
+            self.held.join(60)
+        for proc in self.others:
+            if proc.poll() is None:
+                proc.kill()
+            proc.communicate()
+        self.cat.close()
+
+    def run_held(self):
+        out, err = io.StringIO(), io.StringIO()
+        with mock.patch.object(write, "FS", self.fs), contextlib.redirect_stderr(err), \
+                contextlib.redirect_stdout(out):
+            self.result["code"] = gen_tables.main(["--root", self.cat.root])
+        self.result["err"] = err.getvalue()
+
+    def hold_a_run(self):
+        """Starts a run and holds it in the middle of its writing; returns its scratch files."""
+        self.held.start()
+        self.assertTrue(self.fs.held.wait(60), "the run reaches its writing")
+        scratch = [rel for rel in snapshot(self.cat.root)[0] if "/.gen_tables-" in rel]
+        self.assertTrue(scratch, "the held run's new texts stand beside their targets")
+        return scratch
+
+    def start_another(self, *args):
+        proc = subprocess.Popen([sys.executable, GENERATOR, "--root", self.cat.root, *args],
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+        self.others.append(proc)
+        ready, _, _ = select.select([proc.stderr], [], [], 60)
+        self.assertTrue(ready, "the other run says something within a minute")
+        return proc, proc.stderr.readline()
+
+    def release(self):
+        self.fs.released.set()
+        self.held.join(60)
+        self.assertEqual(self.result.get("code"), 0, self.result.get("err"))
+
+    def test_a_run_that_finds_another_writing_waits_for_it(self):
+        initial = tempfile.mkdtemp(prefix="gen_tables_initial_")
+        self.addCleanup(shutil.rmtree, initial)
+        shutil.copytree(self.cat.root, initial, dirs_exist_ok=True)
+        scratch = self.hold_a_run()
+        # Meanwhile the catalogue changes again, and another run starts.
+        latest = self.cat.read("schema/02-test.toml").replace('revision = "1.48"', 'revision = "1.49"')
+        self.cat.write("schema/02-test.toml", latest)
+        other, line = self.start_another()
+        self.assertEqual(line.rstrip("\n"), WAITING)
+        self.assertIsNone(other.poll(), "it waits")
+        self.assertEqual([rel for rel in snapshot(self.cat.root)[0] if "/.gen_tables-" in rel], scratch,
+                         "the held run's files are untouched")
+        self.release()
+        out, err = other.communicate(timeout=120)
+        self.assertEqual((other.returncode, err), (0, ""), err)
+        self.assertEqual(out, "2 tables; 1 file(s) written, 0 removed\n", "it read the catalogue after the first run")
+        # The tree is the latest catalogue's, as one run from the start makes it.
+        for rel in ("schema/02-test.toml", "schema/order.toml"):
+            shutil.copy(os.path.join(self.cat.root, rel), os.path.join(initial, rel))
+        with contextlib.redirect_stdout(io.StringIO()), contextlib.redirect_stderr(io.StringIO()):
+            self.assertEqual(gen_tables.main(["--root", initial]), 0)
+        self.assertEqual(snapshot(self.cat.root), snapshot(initial))
+
+    def test_a_check_waits_for_a_run_that_is_writing(self):
+        self.hold_a_run()
+        check, line = self.start_another("--check")
+        self.assertEqual(line.rstrip("\n"), WAITING)
+        self.assertIsNone(check.poll(), "it waits")
+        self.release()
+        out, err = check.communicate(timeout=120)
+        self.assertEqual((check.returncode, out, err), (0, "", ""), "the tree it reads is the catalogue's")
+
+
+class TheCommand(unittest.TestCase):
+    """The generator run as a command from somewhere else than a repository's tools/."""
+
+    def run_copy(self, *names):
+        where = tempfile.mkdtemp(prefix="gen_tables_command_")
+        self.addCleanup(shutil.rmtree, where)
+        os.mkdir(os.path.join(where, "tools"))
+        for name in names:
+            copy = shutil.copytree if os.path.isdir(os.path.join(ROOT, "tools", name)) else shutil.copy
+            copy(os.path.join(ROOT, "tools", name), os.path.join(where, "tools", name))
+        result = subprocess.run([sys.executable, os.path.join(where, "tools", "gen_tables.py")],
+                                capture_output=True, text=True)
+        return where, result
+
+    def test_a_copy_of_the_generator_outside_a_repository_says_what_is_missing(self):
+        tools = [n for n in os.listdir(os.path.join(ROOT, "tools")) if n != "__pycache__"]
+        where, result = self.run_copy(*tools)
+        self.assertEqual(result.returncode, 2)
+        self.assertEqual(result.stderr.split("\n"), [
+            f"error: schema/: cannot read the catalogue's folder: No such file or directory (in {where}); "
+            f"give the repository's root with --root", "1 problem(s) in the catalogue; nothing was written", ""])
+
+    def test_the_script_alone_says_what_it_lacks(self):
+        where, result = self.run_copy("gen_tables.py")
+        self.assertEqual(result.returncode, 2)
+        self.assertEqual(result.stderr, f"error: the generator is incomplete in {where}/tools: No module named "
+                                        f"'tablegen'\n")
+        where, result = self.run_copy("gen_tables.py", "tablegen")
+        self.assertEqual(result.returncode, 2)
+        self.assertEqual(result.stderr, f"error: the generator is incomplete in {where}/tools: "
+                                        f"{where}/tools/object_macros.txt: cannot read: No such file or directory\n")
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@ translation unit); and every name the framework and platform headers declare at 
   python3 tests/generator/test_names.py --update   rewrites tools/object_macros.txt and
                                                    tools/global_names.txt from the compiler
 """
+import concurrent.futures
 import functools
 import glob
 import os
@@ -117,48 +118,91 @@ def compiler_macros():
 NODE = re.compile(rb"^@(\d+) +\w+ ", re.M)
 
 
-def dumped_globals(dump):
-    """The names declared in the global namespace of a GCC raw dump (-fdump-lang-raw): the
-    declarations chained from the global namespace's, other than those the compiler made up
-    (but for the names of classes, which it declares as artificial type names)."""
-    bounds, previous = {}, None
-    for m in NODE.finditer(dump):
+class RawDump:
+    """A GCC raw dump of a translation unit (-fdump-lang-raw): its nodes by number."""
+
+    def __init__(self, data):
+        self.data, self.bounds, previous = data, {}, None
+        for m in NODE.finditer(data):
+            if previous is not None:
+                self.bounds[previous[0]] = (previous[1], m.start())
+            previous = (int(m.group(1)), m.start())
         if previous is not None:
-            bounds[previous[0]] = (previous[1], m.start())
-        previous = (int(m.group(1)), m.start())
-    if previous is not None:
-        bounds[previous[0]] = (previous[1], len(dump))
+            self.bounds[previous[0]] = (previous[1], len(data))
+        top = self.node(1)
+        if not re.match(rb"@1 +namespace_decl ", top) or self.identifier(self.field(top, b"name")) != "::":
+            raise AssertionError("the dump does not start with the global namespace")
 
-    def node(n):
-        start, end = bounds[n]
-        return dump[start:end]
+    def node(self, n):
+        start, end = self.bounds[n]
+        return self.data[start:end]
 
+    @staticmethod
     def field(body, key):
         m = re.search(rb"\s" + key + rb": +@(\d+)", body)
         return int(m.group(1)) if m else None
 
-    def identifier(n):
-        body = node(n)
+    def identifier(self, n):
+        body = self.node(n)
         m = re.search(rb"strg: (.*?) +lngt: (\d+)", body, re.S)
         if not m:
             return None
         text = body[m.start(1):m.start(1) + int(m.group(2))]
         return text.decode("utf-8", "replace")
 
-    top = node(1)
-    if not re.match(rb"@1 +namespace_decl ", top) or identifier(field(top, b"name")) != "::":
-        raise AssertionError("the dump does not start with the global namespace")
-    names, n = set(), field(top, b"dcls")
-    while n is not None:
-        body = node(n)
-        kind = body.split()[1]
-        name = field(body, b"name")
-        if name is not None and (kind == b"type_decl" or b"note: artificial" not in body):
-            text = identifier(name)
-            if text and name_rules.IDENT.match(text):
-                names.add(text)
-        n = field(body, b"chain")
-    return names
+    def chain(self, n):
+        """The declarations chained from node n: (kind, name or None, body)."""
+        while n is not None:
+            body = self.node(n)
+            name = self.field(body, b"name")
+            yield body.split()[1], (self.identifier(name) if name is not None else None), body
+            n = self.field(body, b"chain")
+
+    def globals(self):
+        """The names declared in the global namespace: the declarations chained from the
+        global namespace's, other than those the compiler made up (but for the names of
+        classes, which it declares as artificial type names)."""
+        return {name for kind, name, body in self.chain(self.field(self.node(1), b"dcls"))
+                if name and name_rules.IDENT.match(name)
+                and (kind == b"type_decl" or b"note: artificial" not in body)}
+
+    def members(self, cls):
+        """The names of the members of class `cls` (declared at global scope) and of its bases,
+        but for the names the compiler made up (constructors' clones, injected class names)."""
+        records = [self.field(body, b"type") for kind, name, body in
+                   self.chain(self.field(self.node(1), b"dcls")) if kind == b"type_decl" and name == cls]
+        records = [r for r in records if r is not None and re.match(rb"@\d+ +record_type ", self.node(r))]
+        if len(records) != 1:
+            raise AssertionError(f"class {cls} is not found once in the dump")
+        names, pending, seen = set(), records, set()
+        while pending:
+            record = pending.pop()
+            if record in seen:
+                continue
+            seen.add(record)
+            body = self.node(record)
+            names |= {name for kind, name, member in self.chain(self.field(body, b"flds"))
+                      if name and name_rules.IDENT.match(name) and b"note: artificial" not in member}
+            binfo = self.field(body, b"binf")
+            if binfo is not None:
+                bases = [int(n) for n in re.findall(rb"\sbinf: +@(\d+)", self.node(binfo))]
+                pending += [self.field(self.node(b), b"type") for b in bases]
+        return names
+
+
+def _dump(tmp, std, source, include_dirs):
+    """The raw dump of one translation unit, compiled in a folder of its own."""
+    os.makedirs(tmp)
+    result = subprocess.run(
+        [compiler(), f"-std={std}", "-pthread", "-fsyntax-only", "-fdump-lang-raw", source,
+         *(f"-I{d}" for d in include_dirs)], cwd=tmp, capture_output=True, text=True)
+    if result.returncode != 0:
+        raise AssertionError(f"{source} does not compile:\n{result.stderr}")
+    dumps = glob.glob(os.path.join(tmp, "*.raw"))
+    if len(dumps) != 1:
+        raise AssertionError(f"expected one raw dump, found {dumps}")
+    with open(dumps[0], "rb") as f:
+        return RawDump(f.read())
 
 
 @functools.lru_cache(maxsize=None)
@@ -172,8 +216,54 @@ def compiler_globals():
             if len(dumps) != 1:
                 raise AssertionError(f"expected one raw dump, found {dumps}")
             with open(dumps[0], "rb") as f:
-                names |= dumped_globals(f.read())
+                names |= RawDump(f.read()).globals()
     return frozenset(names)
+
+
+# The units that see every table: they include the list of them all.
+USES_EVERY_TABLE = re.compile(r'^\s*#\s*include\s+"tbl/TableList\.h"', re.M)
+
+
+@functools.lru_cache(maxsize=None)
+def generated_code_view():
+    """What the compiler sees of the generated code itself, on the generator's test catalogue:
+    (the names that the generated units, and the units of the library and the tests that
+    include every table, declare at global scope beside the tables' own; the members of the
+    tables' classes and of their bases, but for the columns and the reserved areas named after
+    them)."""
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    import test_gen_tables  # the generator's test catalogue: every kind of table and column
+
+    cat = test_gen_tables.Catalogue()
+    try:
+        code, err = cat.run()
+        if code != 0:
+            raise AssertionError(f"the test catalogue is refused:\n{err}")
+        tables, _ = catalogue.load_catalogue(cat.root)
+        units = [os.path.join(cat.root, d, n) for d in GENERATED_DIRS[1:]
+                 for n in sorted(os.listdir(os.path.join(cat.root, d))) if n.endswith(".cpp")]
+        for d in SOURCE_DIRS:
+            for base, _, files in os.walk(os.path.join(ROOT, d)):
+                units += [os.path.join(base, n) for n in sorted(files) if n.endswith(".cpp")
+                          and USES_EVERY_TABLE.search(_read(os.path.join(base, n)))]
+        include_dirs = [os.path.join(cat.root, d) for d in ("source/include", "source", "tests")]
+        include_dirs += [os.path.join(ROOT, d) for d in INCLUDE_DIRS]
+        with tempfile.TemporaryDirectory() as tmp, concurrent.futures.ThreadPoolExecutor() as pool:
+            dumps = list(pool.map(lambda i: _dump(os.path.join(tmp, str(i)), "c++17", units[i], include_dirs),
+                                  range(len(units))))
+        own = {name for t in tables.values() for name, _ in catalogue.declared_names(t)}
+        columns = {c.name for t in tables.values() for c in t.columns}
+        declared = set().union(*(d.globals() for d in dumps)) - own
+        probes = next(d for u, d in zip(units, dumps) if os.path.basename(u).startswith("TableProbes"))
+        members = set()
+        for t in tables.values():
+            for cls, _ in catalogue._generated_names(t.class_name, t.defined, t.typed_row):
+                members |= probes.members(cls)
+        members = {n for n in members - columns if not n.startswith(name_rules.RESERVE_PREFIX)}
+        shown = [os.path.relpath(u, cat.root if u.startswith(cat.root) else ROOT) for u in units]
+        return frozenset(declared), frozenset(members), shown
+    finally:
+        cat.close()
 
 
 def _write_names(rel, head, names):
@@ -184,18 +274,30 @@ def _write_names(rel, head, names):
     return len(names)
 
 
+def _plain(names):
+    """The names that no other rule refuses already: neither keywords nor reserved."""
+    return {n for n in names if not name_rules.RESERVED_FORM.match(n) and n not in name_rules.CXX_KEYWORDS}
+
+
 def write_name_files():
-    objects, _ = compiler_macros()
-    macros = {n for n in objects if not name_rules.RESERVED_FORM.match(n)}
-    names = {n for n in compiler_globals()
-             if not name_rules.RESERVED_FORM.match(n) and n not in name_rules.CXX_KEYWORDS}
-    return (_write_names(name_rules.MACROS_FILE,
-                         ["Object-like macros of the headers the generated code or its tests include,",
-                          "apart from names reserved to the implementation."], macros),
-            _write_names(name_rules.GLOBAL_NAMES_FILE,
-                         ["Names declared at global scope by the headers the generated code or its",
-                          "tests include, apart from keywords and names reserved to the",
-                          "implementation."], names))
+    objects, functions = compiler_macros()
+    declared, members, _ = generated_code_view()
+    files = [
+        (name_rules.MACROS_FILE, ["Object-like macros of the headers the generated code or its tests include,",
+                                  "apart from names reserved to the implementation."], objects),
+        (name_rules.FUNCTION_MACROS_FILE,
+         ["Function-like macros of the headers the generated code or its tests include,",
+          "apart from names reserved to the implementation."], functions),
+        (name_rules.GLOBAL_NAMES_FILE,
+         ["Names declared at global scope by the generated code and by the headers it and",
+          "its tests include, apart from keywords and names reserved to the implementation."],
+         compiler_globals() | declared),
+        (name_rules.MEMBER_NAMES_FILE,
+         ["Members of the generated classes (binding, row record, typed row description)",
+          "and of their bases, but for the columns and the reserved areas named after them,",
+          "apart from keywords and names reserved to the implementation."], members),
+    ]
+    return [(rel, _write_names(rel, head, _plain(names))) for rel, head, names in files]
 
 
 def header_files():
@@ -265,20 +367,42 @@ class NamesOfTheHeaders(unittest.TestCase):
         missing = sorted(n for n in objects if name_rules.reserved_name(n) is None)
         self.assertEqual(missing, [], f"object-like macros the generator accepts as names; {UPDATE}")
 
-    def test_function_like_macros_stay_accepted(self):
-        # A name is never followed by "(": offsetof and FD_ISSET cannot replace a field's name.
+    def test_function_like_macros_stay_accepted_as_columns(self):
+        # A column's name is never followed by "(": offsetof and FD_ISSET cannot replace it.
         _, functions = compiler_macros()
         for name in ("offsetof", "FD_ISSET"):
             self.assertTrue(name in functions, f"{name} is a function-like macro here")
             self.assertIsNone(name_rules.reserved_name(name), name)
 
+    def test_every_function_like_macro_is_refused_as_a_class(self):
+        # A class's name is followed by "(" in its constructors.
+        _, functions = compiler_macros()
+        self.assertTrue({"offsetof", "FD_SET", "timeradd", "TEST"} <= functions, "the compiler's list is read")
+        missing = sorted(n for n in functions if name_rules.class_name_taken(n) is None)
+        self.assertEqual(missing, [], f"function-like macros the generator accepts as classes; {UPDATE}")
+
     def test_every_name_declared_at_global_scope_is_refused_as_a_class(self):
-        names = compiler_globals()
+        declared, _, units = generated_code_view()
+        for unit in ("source/tbl/Tables1.cpp", "platform/tbl/Tables1.cpp", "tests/generated/TableProbes1.cpp",
+                     "source/chkRevTables.cpp", "tests/support/TableEntry.cpp"):
+            self.assertIn(unit, units, "the units that see every table are compiled")
+        self.assertIn("probes", declared, "the generated code's own declarations are read")
+        names = compiler_globals() | declared
         for name in ("size_t", "timespec", "boost", "std", "testing", "TableProbe", "printf",
-                     "ZelDBRowBase", "ZelDBNotUpdated", "dbstandin"):
+                     "ZelDBRowBase", "ZelDBNotUpdated", "dbstandin", "tableEntries"):
             self.assertIn(name, names, "the compiler's list is read")
         missing = sorted(n for n in names if name_rules.class_name_taken(n) is None)
         self.assertEqual(missing, [], f"declared at global scope, accepted as a class; {UPDATE}")
+
+    def test_every_member_of_the_generated_classes_is_refused_as_a_class(self):
+        _, members, _ = generated_code_view()
+        for name in ("m_row", "m_revision", "m_indicators", "dataBindClearFirstTime", "chkRevision",
+                     "m_label", "b_newDBBase", "getColumnName_t2", "s_isInitialized", "m_columnVec"):
+            self.assertIn(name, members, "the compiler's list is read")
+        for name in ("id", "note", "Alpha", "Alpha_t2", "m_uColumnReserve_title"):
+            self.assertNotIn(name, members, "columns, reserved areas and the classes themselves are not members")
+        missing = sorted(n for n in members if name_rules.class_name_taken(n) is None)
+        self.assertEqual(missing, [], f"members of the generated classes, accepted as a class; {UPDATE}")
 
     def test_columns_may_take_names_declared_at_global_scope(self):
         # A column is a member of its row record: it hides nothing the generated code calls.
@@ -301,8 +425,7 @@ class NamesOfTheHeaders(unittest.TestCase):
 
 if __name__ == "__main__":
     if sys.argv[1:] == ["--update"]:
-        macros, names = write_name_files()
-        print(f"{macros} names written to {name_rules.MACROS_FILE}, {names} to "
-              f"{name_rules.GLOBAL_NAMES_FILE}")
+        for rel, count in write_name_files():
+            print(f"{rel}: {count} names")
     else:
         unittest.main()

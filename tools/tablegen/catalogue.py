@@ -1,12 +1,18 @@
 """Reading and validation of the catalogue: a table that would not build is refused with one
 located problem per bad value ("file: table: field: problem")."""
 
+import codecs
+import contextlib
 import os
 import re
+import string
+import sys
 import tomllib
+import unicodedata
 
 from .model import (CLEARINGS, HEADER_PREFIX, MAX_BINDING_BYTES, MAX_COLUMNS, MAX_FILE_NAME,
-                    MAX_LINE, ORDER_FILE, Column, ForeignKey, Table, binding_bytes)
+                    MAX_LINE, MAX_SUBSYSTEM, ORDER_FILE, Column, ForeignKey, Table,
+                    binding_bytes)
 from .names import CXX_KEYWORDS, IDENT, class_name_taken, reserved_name
 
 TOKEN = re.compile(r"([ixbftsu])([1-9][0-9]*)?\Z")
@@ -36,13 +42,16 @@ class Problems(list):
         self.append(text)
 
 
-
-
 def _load_toml(root, rel, problems):
     path = os.path.join(root, rel)
     try:
         with open(path, "rb") as f:
             data = f.read()
+        if data.startswith(codecs.BOM_UTF8):
+            # TOML has no byte-order mark; the parser would report the first statement as invalid.
+            problems.add(f"{rel}: not valid TOML: the file begins with a byte-order mark (at line 1, "
+                         f"column 1); save it as UTF-8 without one")
+            return None
         return tomllib.loads(data.decode("utf-8"))
     except OSError as e:
         problems.add(f"{rel}: cannot read: {e.strerror}")
@@ -69,9 +78,39 @@ def _strip_key(item):
     return item.strip(" \t")
 
 
+_ASCII_LOWER = str.maketrans(string.ascii_uppercase, string.ascii_lowercase)
+
+
+def _folded(name):
+    """A name as the library compares names without regard to letter case: A to Z only."""
+    return name.translate(_ASCII_LOWER)
+
+
 def _shown(name):
     """A name as a message quotes it: whole, or its start when it is long."""
     return repr(name) if len(name) <= 40 else repr(name[:40]) + "..."
+
+
+def _number(n):
+    """A whole number as a message gives it: whole, or its start and its count of digits."""
+    text = str(n)
+    return text if len(text) <= 40 else f"{text[:40]}... ({len(text.lstrip('-'))} digits)"
+
+
+def _is_number(v):
+    return isinstance(v, int) and not isinstance(v, bool)
+
+
+@contextlib.contextmanager
+def _long_numbers():
+    """Reads numbers of any length (Python refuses to convert more than 4,300 digits by
+    default), so that a long one is refused as out of range like any other."""
+    limit = sys.get_int_max_str_digits()
+    sys.set_int_max_str_digits(0)
+    try:
+        yield
+    finally:
+        sys.set_int_max_str_digits(limit)
 
 
 def _check_fields(raw, bad):
@@ -173,11 +212,11 @@ def _check_stamps(raw, sql, bad):
     if raw["header"] != HEADER_PREFIX + sql:
         bad("header", f"{raw['header']!r} must be {HEADER_PREFIX + sql!r}")
     line = raw["line"]
-    if not isinstance(line, int) or isinstance(line, bool) or line <= 0:
-        bad("line", f"{line!r} must be a positive integer")
+    if not _is_number(line) or line <= 0:
+        bad("line", f"{_number(line) if _is_number(line) else repr(line)} must be a positive integer")
     elif line > MAX_LINE:
-        bad("line", f"{line} is larger than {MAX_LINE}, the largest line a registration failure "
-                    f"reports (an int)")
+        bad("line", f"{_number(line)} is larger than {MAX_LINE}, the largest line a registration "
+                    f"failure reports (an int)")
     if not REVISION.match(raw["revision"]):
         bad("revision", f"{raw['revision']!r} must be two or four dot-separated numbers")
 
@@ -197,13 +236,13 @@ class _Columns:
 
     def names(self, item):
         """Whether a key item or column reference names a column (or one already reported)."""
-        folded = _strip_key(item).lower()
+        folded = _folded(_strip_key(item))
         return (not self.known or folded in self.rejected
-                or any(c.name.lower() == folded for c in self.list))
+                or any(_folded(c.name) == folded for c in self.list))
 
     def reported(self, item):
         """Whether a reference names a column that is already reported."""
-        return not self.known or _strip_key(item).lower() in self.rejected
+        return not self.known or _folded(_strip_key(item)) in self.rejected
 
 
 def _check_column_name(cls, cname, field, bad):
@@ -232,7 +271,9 @@ def _check_token(cname, token, clearing, field, bad):
         bad(field, f"column {cname}: bad token {token!r}")
         return None
     letter, digits = m.group(1), m.group(2)
-    length = int(digits) if digits else None
+    # (A length of more digits than the largest allowed is too long, whatever the digits.)
+    too_long = digits is not None and len(digits) > len(str(MAX_BINDING_BYTES))
+    length = MAX_BINDING_BYTES + 1 if too_long else int(digits) if digits else None
     if length is not None and letter not in "su":
         bad(field, f"column {cname}: token {token!r}: only s and u take a length")
         return None
@@ -270,7 +311,7 @@ def _check_columns(cls, raw_columns, bad):
         if not isinstance(rc, list) or len(rc) not in (2, 3) or not all(_is_text(x) for x in rc):
             bad(field, "must be [name, token] or [name, token, clearing]")
             if isinstance(rc, list) and rc and isinstance(rc[0], str):
-                cols.rejected.add(rc[0].lower())
+                cols.rejected.add(_folded(rc[0]))
             else:
                 cols.known = False  # what stands for this column is not known
             continue
@@ -279,12 +320,12 @@ def _check_columns(cls, raw_columns, bad):
         _check_column_name(cls, cname, field, bad)
         checked = _check_token(cname, token, clearing, field, bad)
         if checked is None:
-            cols.rejected.add(cname.lower())
+            cols.rejected.add(_folded(cname))
             continue
         letter, length, doubtful = checked
         if doubtful:
-            cols.doubtful.add(cname.lower())
-        folded = cname.lower()
+            cols.doubtful.add(_folded(cname))
+        folded = _folded(cname)
         if folded in seen:
             bad(field, f"column {cname} clashes with column {seen[folded]}")
         seen[folded] = cname
@@ -329,11 +370,11 @@ def _check_keys(raw, serial, cols, bad):
     named = {}  # folded column name -> the first item naming it
     for i, item in enumerate(keys):
         field = f"primary_key[{i + 1}]"
-        folded = _strip_key(item).lower()
+        folded = _folded(_strip_key(item))
         if not cols.names(item):
             bad(field, f"{item!r} names no column")
         elif folded in named and not cols.reported(item):
-            column = next(c.name for c in cols.list if c.name.lower() == folded)
+            column = next(c.name for c in cols.list if _folded(c.name) == folded)
             bad(field, f"{item!r} names column {column} again ({named[folded]} names it)")
         named.setdefault(folded, field)
 
@@ -432,7 +473,7 @@ def _check_file_name(name, problems):
         problems.add(f"schema/{shown}: file name: not valid UTF-8; the generated files name their "
                      f"source file")
         return False
-    if any(ord(ch) < 0x20 or ord(ch) == 0x7f for ch in name):
+    if any(unicodedata.category(ch) == "Cc" for ch in name):  # C0, DEL and C1
         problems.add(f"schema/{shown.encode('unicode_escape').decode('ascii')}: file name: holds a "
                      f"control character; the generated files name their source file")
         return False
@@ -456,7 +497,7 @@ def _load_order(root, problems):
         if isinstance(e, list) and e and isinstance(e[0], str):
             listed.add(e[0])
         if (not isinstance(e, list) or len(e) != 3 or not _is_text(e[0]) or not IDENT.match(e[0])
-                or not isinstance(e[1], int) or not _is_text(e[2]) or not IDENT.match(e[2])):
+                or not _is_subsystem(e[1]) or not _is_text(e[2]) or not IDENT.match(e[2])):
             problems.add(f"{ORDER_FILE}: tables[{i + 1}]: must be [class, subsystem, SQL name]")
             continue
         if e[0] in seen:
@@ -466,9 +507,25 @@ def _load_order(root, problems):
     return order, listed, whole
 
 
+def _is_subsystem(v):
+    return _is_number(v) and 0 <= v <= MAX_SUBSYSTEM
+
+
 def load_catalogue(root):
     """Returns (tables by class name, order as [(class, subsystem, sql)]); raises CatalogueError."""
+    with _long_numbers():
+        return _load_catalogue(root)
+
+
+def _load_catalogue(root):
     problems = Problems()
+    schema_dir = os.path.join(root, "schema")
+    try:
+        listed_files = os.listdir(schema_dir)
+    except OSError as e:
+        problems.add(f"schema/: cannot read the catalogue's folder: {e.strerror} (in {root}); give the "
+                     f"repository's root with --root")
+        raise CatalogueError(problems) from None
     order, listed, order_whole = _load_order(root, problems)
     # Whether the order and every subsystem file could be read whole: only then is a table
     # missing from one or the other, rather than lost with a problem already reported.
@@ -479,8 +536,7 @@ def load_catalogue(root):
     tables = {}
     declared = set()  # classes the subsystem files name, also in tables refused
     unnamed = set()  # the SQL names of tables whose class is not a name at all
-    schema_dir = os.path.join(root, "schema")
-    files = sorted(f for f in os.listdir(schema_dir) if f.endswith(".toml") and f != "order.toml")
+    files = sorted(f for f in listed_files if f.endswith(".toml") and f != "order.toml")
     for name in files:
         rel = f"schema/{name}"
         if not _check_file_name(name, problems):
@@ -494,8 +550,8 @@ def load_catalogue(root):
             if key not in ("subsystem", "name", "table"):
                 problems.add(f"{rel}: {key}: unknown field")
         subsystem = data.get("subsystem")
-        if not isinstance(subsystem, int) or isinstance(subsystem, bool):
-            problems.add(f"{rel}: subsystem: must be the subsystem's number")
+        if not _is_subsystem(subsystem):
+            problems.add(f"{rel}: subsystem: must be the subsystem's number, from 0 to {MAX_SUBSYSTEM}")
             files_whole = False
             continue
         raw_tables = data.get("table", [])
@@ -524,7 +580,7 @@ def load_catalogue(root):
             else:
                 sub, sql = order_by_class[t.class_name]
                 if sub != subsystem:
-                    problems.add(f"{where}: class: {ORDER_FILE} puts it in subsystem {sub}")
+                    problems.add(f"{where}: class: {ORDER_FILE} puts it in subsystem {_number(sub)}")
                 if sql != t.sql:
                     problems.add(f"{where}: sql: {t.sql!r} but {ORDER_FILE} says {sql!r}")
             tables[t.class_name] = t
@@ -553,6 +609,8 @@ def load_catalogue(root):
                 problems.add(f"{t.source}: table {t.class_name}: class: its {what} {name} is also "
                              f"the {owner[1]} of table {owner[0].class_name}")
                 break
+    if not tables and not problems:
+        problems.add(f"{ORDER_FILE}: tables: the catalogue has no table; the library binds at least one")
     if problems:
         raise CatalogueError(problems)
     return tables, order

@@ -5,6 +5,8 @@ from __future__ import annotations
 
 import dataclasses
 
+from .names import RESERVE_PREFIX
+
 REGENERATE = "python3 tools/gen_tables.py"
 HEADER_DIR = "source/include/Db/Tbl"
 HEADER_PREFIX = HEADER_DIR + "/"
@@ -25,6 +27,9 @@ MAX_LINE = 2**31 - 1
 MAX_COLUMNS = 65535
 MAX_FILE_NAME = 255
 MAX_BINDING_BYTES = 1 << 20
+# A subsystem's number stands in the head comment of the files generated for it, the line by
+# which a later run knows its own files: it is kept to the size of an int as well.
+MAX_SUBSYSTEM = 2**31 - 1
 
 
 @dataclasses.dataclass
@@ -108,7 +113,7 @@ def record_size(columns):
 
 
 def reserve_name(c):
-    return f"m_uColumnReserve_{c.name}"
+    return RESERVE_PREFIX + c.name
 
 
 def u_reserves(columns):

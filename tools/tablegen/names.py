@@ -35,12 +35,13 @@ FRAMEWORK_NAMES = set(
 )
 # Object-like macros of the headers the generated code and its tests include (the framework's,
 # the platform's, the C and C++ libraries, Boost, GoogleTest, the test support), one a line. A
-# macro of that kind would replace the name wherever it stands; function-like macros (major,
-# minor) are harmless, as a name is never followed by "(" (assert, refused from the start, stays
-# refused). Identifiers reserved to the implementation (with "__", or "_" and a capital first)
-# are refused whatever they are. tests/generator/test_names.py checks the file against the
-# compiler's list.
+# macro of that kind would replace the name wherever it stands. Function-like macros (major,
+# minor) are harmless as column names, which are never followed by "(" (assert, refused from the
+# start, stays refused), but not as class names: the constructors follow them with "(".
+# Identifiers reserved to the implementation (with "__", or "_" and a capital first) are refused
+# whatever they are. tests/generator/test_names.py checks the files against the compiler's list.
 MACROS_FILE = "tools/object_macros.txt"
+FUNCTION_MACROS_FILE = "tools/function_macros.txt"
 RESERVED_FORM = re.compile(r"_[A-Z_]|.*__")
 
 
@@ -54,14 +55,26 @@ def _load_names(rel):
 
 
 MACRO_NAMES = _load_names(MACROS_FILE) | {"assert"}
-# Names declared at global scope by the headers the generated code and its tests include (the
-# C and C++ libraries, Boost, GoogleTest, the framework, the platform, the test support), one a
-# line: a table's classes are declared there too, so none may take one of them. Columns are
-# members, and may. tests/generator/test_names.py checks the file against the compiler's view.
+FUNCTION_MACRO_NAMES = _load_names(FUNCTION_MACROS_FILE)
+# Names declared at global scope by the generated code and by the headers it and its tests
+# include (the C and C++ libraries, Boost, GoogleTest, the framework, the platform, the test
+# support), one a line: a table's classes are declared there too, so none may take one of them.
+# Columns are members, and may. tests/generator/test_names.py checks the file against the
+# compiler's view.
 GLOBAL_NAMES_FILE = "tools/global_names.txt"
 GLOBAL_NAMES = _load_names(GLOBAL_NAMES_FILE)
-GLOBAL_NAME_REASON = ("is declared at global scope by a header that the generated code or its "
-                      "tests include")
+GLOBAL_NAME_REASON = ("is declared at global scope by the generated code or by a header that it "
+                      "or its tests include")
+# The members of a table's classes (binding, row record, typed row description) and of their
+# bases, as the compiler lists them, but for the columns: a class cannot take the name of one of
+# its members (it would be a constructor, or a field of the class's name), nor use a class
+# whose name a member of its own or of a base hides. tests/generator/test_names.py checks the
+# file against the compiler's view.
+MEMBER_NAMES_FILE = "tools/member_names.txt"
+MEMBER_NAMES = _load_names(MEMBER_NAMES_FILE)
+# The binding's area beside the row record for each "u" column of fixed length is a member
+# named after its column.
+RESERVE_PREFIX = "m_uColumnReserve_"
 
 
 def reserved_name(name):
@@ -80,5 +93,15 @@ def reserved_name(name):
 def class_name_taken(name):
     """Why a name cannot be that of a class the generated code declares at global scope; None
     when it can."""
-    return reserved_name(name) or (GLOBAL_NAME_REASON if name in GLOBAL_NAMES else None)
+    why = reserved_name(name)
+    if why:
+        return why
+    if name in FUNCTION_MACRO_NAMES:
+        return ("is a function-like macro of the headers the generated code or its tests include, "
+                "and a class's name is followed by \"(\" in its constructors")
+    if name in MEMBER_NAMES or name.startswith(RESERVE_PREFIX):
+        return "is the name of a member of the generated classes or of their bases"
+    if name in GLOBAL_NAMES:
+        return GLOBAL_NAME_REASON
+    return None
 

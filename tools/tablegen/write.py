@@ -1,6 +1,7 @@
 """Putting the generated files in place, all or nothing, and removing only what the generator
 wrote."""
 
+import fcntl
 import os
 import re
 import stat
@@ -21,7 +22,8 @@ GENERATED_NAMES = {
 }
 # What a run keeps beside a file while it replaces it, removed by the same run (a run that was
 # killed leaves them marked, for the next run to remove). Short names: a table's own name may
-# already be as long as a file name can be.
+# already be as long as a file name can be. The first number is the run's own, the second the
+# file's.
 SCRATCH = re.compile(r"\.gen_tables-[0-9]+-[0-9]+-(new|old)\Z")
 
 
@@ -62,6 +64,47 @@ def _marked(path):
     return MARK.match(first.rstrip(b"\n")) is not None
 
 
+class LockError(Exception):
+    """The run could not hold off other runs on the same repository."""
+
+
+class OneRunAtATime:
+    """Holds off other runs of the generator on the same repository for as long as it is
+    entered: a lock on the repository's root folder, shared by runs that only read (--check),
+    exclusive for a run that writes. A run that finds it taken calls `waiting` and waits. The
+    lock ends with the process, however it ends; a root that does not exist needs none."""
+
+    def __init__(self, root, shared, waiting):
+        self.root, self.shared, self.waiting, self.fd = root, shared, waiting, None
+
+    def __enter__(self):
+        try:
+            self.fd = os.open(self.root, os.O_RDONLY | os.O_DIRECTORY)
+        except (FileNotFoundError, NotADirectoryError):
+            return self  # nothing to write into; reading the catalogue says what is missing
+        except OSError as e:
+            raise LockError(e.strerror) from None
+        kind = fcntl.LOCK_SH if self.shared else fcntl.LOCK_EX
+        try:
+            try:
+                fcntl.flock(self.fd, kind | fcntl.LOCK_NB)
+            except BlockingIOError:
+                self.waiting()
+                fcntl.flock(self.fd, kind)
+        except BaseException as e:
+            os.close(self.fd)
+            self.fd = None
+            if isinstance(e, OSError):
+                raise LockError(e.strerror) from None
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        if self.fd is not None:
+            os.close(self.fd)  # (and so the lock)
+            self.fd = None
+
+
 def _blocking_parent(root, rel):
     """The first folder on the way to `rel` that is something else, or None."""
     parts = rel.split("/")[:-1]
@@ -73,28 +116,47 @@ def _blocking_parent(root, rel):
     return None
 
 
-def current_bytes(root, rel):
-    """What stands at a generated path now: its bytes, or None when nothing does. Raises
-    WriteError when the path cannot hold a generated file."""
+def needs_writing(root, rel, data):
+    """Whether the generated path `rel` must be written to hold `data`: False when it holds them
+    already. Raises WriteError when what stands there must not be replaced, as it is somebody's
+    own: a file that the generator did not write, a symbolic link, a folder, a special file."""
     blocking = _blocking_parent(root, rel)
     if blocking is not None:
         raise WriteError(rel, f"{blocking} is not a folder")
     path = os.path.join(root, rel)
     try:
-        st = os.stat(path)
+        st = os.lstat(path)
     except FileNotFoundError:
-        return None
+        return True
     except OSError as e:
         raise WriteError(rel, e.strerror)
+    if stat.S_ISLNK(st.st_mode):
+        # Left alone when it leads to the text already; never replaced.
+        try:
+            leads_to_file = stat.S_ISREG(os.stat(path).st_mode)
+        except OSError:
+            leads_to_file = False
+        if not leads_to_file or _read(rel, path) != data:
+            raise WriteError(rel, "a symbolic link stands in its place")
+        return False
     if stat.S_ISDIR(st.st_mode):
         raise WriteError(rel, "a folder stands in its place")
     if not stat.S_ISREG(st.st_mode):
-        raise WriteError(rel, "it is not a regular file")
+        raise WriteError(rel, "a special file stands in its place")
+    current = _read(rel, path)
+    if current == data:
+        return False
+    if MARK.match(current.split(b"\n", 1)[0]) is None:
+        raise WriteError(rel, "a file that the generator did not write stands in its place")
+    return True
+
+
+def _read(rel, path):
     try:
         with open(path, "rb") as f:
             return f.read()
     except OSError as e:
-        raise WriteError(rel, f"cannot read it: {e.strerror}")
+        raise WriteError(rel, f"cannot read it: {e.strerror}") from None
 
 
 def survey(root, files):
@@ -106,7 +168,11 @@ def survey(root, files):
         full = os.path.join(root, d)
         if not os.path.isdir(full):
             continue
-        for name in sorted(os.listdir(full)):
+        try:
+            names = os.listdir(full)
+        except OSError as e:
+            raise WriteError(d, f"cannot read the folder: {e.strerror}") from None
+        for name in sorted(names):
             rel = f"{d}/{name}"
             if rel in files:
                 continue
@@ -132,10 +198,11 @@ def commit(root, changes, removals):
     paths of files set aside that could not be deleted (scratch files that the next run
     removes)."""
     number = {rel: i for i, rel in enumerate(sorted(changes) + list(removals))}
+    run = _run_number(root, number)
 
     def beside(rel, kind):
         folder = os.path.dirname(os.path.join(root, rel))
-        return os.path.join(folder, f".gen_tables-{os.getpid()}-{number[rel]}-{kind}")
+        return os.path.join(folder, f".gen_tables-{run}-{number[rel]}-{kind}")
 
     made, scratch, undo, aside = [], [], [], []
     current = None
@@ -177,6 +244,21 @@ def commit(root, changes, removals):
         except (OSError, KeyboardInterrupt):  # all is in place already
             left.append(os.path.relpath(path, root))
     return left
+
+
+def _run_number(root, rels):
+    """The number of this run's scratch files: the process's, unless a run that was killed left
+    files of that number beside them (numbers of processes come again)."""
+    present = set()
+    for folder in {os.path.dirname(os.path.join(root, rel)) for rel in rels}:
+        try:
+            present.update(n for n in os.listdir(folder) if n.startswith(".gen_tables-"))
+        except OSError:
+            pass  # not there yet: made by the run
+    run = os.getpid()
+    while any(n.startswith(f".gen_tables-{run}-") for n in present):
+        run += 1
+    return run
 
 
 def _make_folders(root, rel_dir, made):
