@@ -1,11 +1,16 @@
-"""The names the generator refuses for tables and columns, against what the headers declare:
-every object-like macro that the compiler defines once the headers of the generated code and of
-the code that includes it (the library, its tests and benchmarks) are included; every name those
-headers declare at global scope, as the compiler itself lists them (GCC's raw dump of the
-translation unit); and every name the framework and platform headers declare at namespace scope.
+"""The names the generator refuses for tables and columns, against what the compiler sees:
+every macro that the compiler defines once the headers of the generated code and of the code
+that includes it (the library, its tests and benchmarks) are included (object-like ones for
+every name, function-like ones for classes); every name declared at global scope by those
+headers, by the generated units and by the units that include every table, as the compiler
+itself lists them (GCC's raw dump of the translation unit); every member of the generated
+classes and of their bases; and every name the framework and platform headers declare at
+namespace scope. The generated code is that of the generator's test catalogue.
 
-  python3 tests/generator/test_names.py --update   rewrites tools/object_macros.txt and
-                                                   tools/global_names.txt from the compiler
+  python3 tests/generator/test_names.py --update   rewrites tools/object_macros.txt,
+                                                   tools/function_macros.txt,
+                                                   tools/global_names.txt and
+                                                   tools/member_names.txt from the compiler
 """
 import concurrent.futures
 import functools
