@@ -18,6 +18,12 @@ def renamed(name):
             (ORDER, '["APP_AppCompat", 2, "APP_AppCompat"]', f'["{name}", 2, "{name}"]')]
 
 
+def class_refused(what, name, why):
+    """A case that renames table APP_AppCompat to `name`, refused for what that name is."""
+    return {"what": what, "edits": renamed(name),
+            "refused": f"error: schema/02-clients.toml: table {name}: class: '{name}' {why}"}
+
+
 CASES = [
     {"what": "a column's token unknown, the column named by the key, the sort order and the type "
              "string: one problem",
@@ -44,19 +50,12 @@ CASES = [
      "edits": renamed("APP_iDAType_t2"),
      "refused": "error: schema/02-clients.toml: table APP_iDAType_t2: class: its binding "
                 "APP_iDAType_t2 is also the typed row description of table APP_iDAType"},
-    {"what": "a class that is a C++ keyword",
-     "edits": renamed("union"),
-     "refused": "error: schema/02-clients.toml: table union: class: 'union' is a C++ keyword"},
+    class_refused("a class that is a C++ keyword", "union", "is a C++ keyword"),
     # Edits that were once accepted and then failed to compile or to be written.
-    {"what": "a class that is a C library type", "edits": renamed("size_t"),
-     "refused": "error: schema/02-clients.toml: table size_t: class: 'size_t' is declared at global scope"},
-    {"what": "a class that is a system structure", "edits": renamed("timespec"),
-     "refused": "error: schema/02-clients.toml: table timespec: class: 'timespec' is declared at global scope"},
-    {"what": "a class that is a namespace", "edits": renamed("boost"),
-     "refused": "error: schema/02-clients.toml: table boost: class: 'boost' is declared at global scope"},
-    {"what": "a class that the test support declares", "edits": renamed("TableProbe"),
-     "refused": "error: schema/02-clients.toml: table TableProbe: class: 'TableProbe' is declared at global "
-                "scope"},
+    class_refused("a class that is a C library type", "size_t", "is declared at global scope"),
+    class_refused("a class that is a system structure", "timespec", "is declared at global scope"),
+    class_refused("a class that is a namespace", "boost", "is declared at global scope"),
+    class_refused("a class that the test support declares", "TableProbe", "is declared at global scope"),
     {"what": "a registration-failure line beyond an int",
      "edits": [(CLIENTS, "line = 468", "line = 9999999999")],
      "refused": "error: schema/02-clients.toml: table APP_AppCompat: line: 9999999999 is larger than "
@@ -83,14 +82,11 @@ CASES = [
     {"what": "an empty class: one problem, not three",
      "edits": [(CLIENTS, 'class = "APP_AppCompat"', 'class = ""')],
      "refused": "error: schema/02-clients.toml: table #2: class: '' is not a C++ identifier"},
-    {"what": "a class named after a member of its binding", "edits": renamed("m_row"),
-     "refused": "error: schema/02-clients.toml: table m_row: class: 'm_row' is the name of a member of the "
-                "generated classes or of their bases"},
-    {"what": "a class named after a function-like macro", "edits": renamed("timeradd"),
-     "refused": "error: schema/02-clients.toml: table timeradd: class: 'timeradd' is a function-like macro"},
-    {"what": "a class named after what the generated code declares", "edits": renamed("probes"),
-     "refused": "error: schema/02-clients.toml: table probes: class: 'probes' is declared at global scope by the "
-                "generated code"},
+    class_refused("a class named after a member of its binding", "m_row",
+                  "is the name of a member of the generated classes or of their bases"),
+    class_refused("a class named after a function-like macro", "timeradd", "is a function-like macro"),
+    class_refused("a class named after what the generated code declares", "probes",
+                  "is declared at global scope by the generated code"),
     {"what": "a registration-failure line of more than 4,300 digits",
      "edits": [(CLIENTS, "line = 468", "line = " + "4" * 4301)],
      "refused": "error: schema/02-clients.toml: table APP_AppCompat: line: " + "4" * 40 + "... (4301 digits) is "
