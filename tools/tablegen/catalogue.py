@@ -271,9 +271,12 @@ def _check_token(cname, token, clearing, field, bad):
         bad(field, f"column {cname}: bad token {token!r}")
         return None
     letter, digits = m.group(1), m.group(2)
-    # (A length of more digits than the largest allowed is too long, whatever the digits.)
-    too_long = digits is not None and len(digits) > len(str(MAX_BINDING_BYTES))
-    length = MAX_BINDING_BYTES + 1 if too_long else int(digits) if digits else None
+    if digits is None:
+        length = None
+    elif len(digits) > len(str(MAX_BINDING_BYTES)):
+        length = MAX_BINDING_BYTES + 1  # too long whatever the digits; never converted
+    else:
+        length = int(digits)
     if length is not None and letter not in "su":
         bad(field, f"column {cname}: token {token!r}: only s and u take a length")
         return None

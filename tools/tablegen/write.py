@@ -54,14 +54,18 @@ class FileSystem:
 FS = FileSystem()
 
 
+def _begins_with_mark(data):
+    """Whether a file's bytes (or its first line) begin with the generator's mark."""
+    return MARK.match(data.split(b"\n", 1)[0]) is not None
+
+
 def _marked(path):
     """Whether a regular file starts with the generator's mark."""
     try:
         with open(path, "rb") as f:
-            first = f.readline(1024)
+            return _begins_with_mark(f.readline(1024))
     except OSError:
         return False
-    return MARK.match(first.rstrip(b"\n")) is not None
 
 
 class LockError(Exception):
@@ -146,7 +150,7 @@ def needs_writing(root, rel, data):
     current = _read(rel, path)
     if current == data:
         return False
-    if MARK.match(current.split(b"\n", 1)[0]) is None:
+    if not _begins_with_mark(current):
         raise WriteError(rel, "a file that the generator did not write stands in its place")
     return True
 
