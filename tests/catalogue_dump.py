@@ -34,9 +34,12 @@ def main(schema_dir, output):
         for t in data.get("table", []):
             out.append(line("table", t["class"], data["subsystem"], t["sql"]))
             if t.get("defined", True) is False:
-                # No definition: only the names are known, and whether it has a typed row.
+                # No definition: only the names are known, whether it has a typed row, and at times
+                # its key column.
                 out.append(line("undefined", "typed_row" if t["typed_row"] else "no_typed_row"))
                 out.append(line("header", "source/include/Db/Tbl/" + t["sql"]))
+                if "key_column" in t:
+                    out.append(line("key_column", t["key_column"]))
                 out.append(line("end"))
                 continue
             for key in ("header", "line", "revision", "types", "serial", "order_by"):

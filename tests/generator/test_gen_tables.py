@@ -469,7 +469,14 @@ class MalformedCatalogue(unittest.TestCase):
     # table still needs every value (see "missing field" above).
     UNDEFINED_CASES = [
         ("a value of a defined table", "typed_row = false", 'typed_row = false\nrevision = "1.1"',
-         "table Gamma: revision: a table without a definition takes only class, sql, defined, typed_row"),
+         "table Gamma: revision: a table without a definition takes only class, sql, defined, typed_row and "
+         "key_column"),
+        ("a key column that is not a text", "typed_row = false", "typed_row = false\nkey_column = 1",
+         "table Gamma: key_column: must be a one-line string"),
+        ("an empty key column", "typed_row = false", 'typed_row = false\nkey_column = ""',
+         "table Gamma: key_column: must not be empty (leave it out instead)"),
+        ("a key column that is not a name", "typed_row = false", 'typed_row = false\nkey_column = "Volume Id"',
+         "table Gamma: key_column: 'Volume Id' is not a column name (an identifier)"),
         ("typed_row missing", "typed_row = false\n", "", "table Gamma: typed_row: missing"),
         ("typed_row not a flag", "typed_row = false", 'typed_row = "no"', "table Gamma: typed_row: must be true or false"),
         ("defined = true", "defined = false", "defined = true",
@@ -669,6 +676,15 @@ class Output(unittest.TestCase):
             self.assertIn(expected, gamma)
         for absent in ["Gamma_t ", "Gamma_t2", "m_row", "m_indicators"]:
             self.assertNotIn(absent, gamma)
+        self.assertEqual(gamma.count('    "",\n'), 5, "select list, revision, key column, sort order, type string")
+
+        # Its key column, where it is known, is the one value beside its names.
+        self.cat.write("schema/03-other.toml", UNDEFINED + 'key_column = "VolumeId"\n')
+        self.assertEqual(self.cat.run()[0], 0)
+        keyed = self.cat.read("source/include/Db/Tbl/Gamma")
+        self.assertEqual(keyed, gamma.replace("every value but its names is", "every value but its names and its "
+                                              "key column is").replace(
+            '    "",\n    "",\n    "",\n', '    "",\n    "",\n    "VolumeId",\n', 1))
         self.assertIn("DBPLATFORM_BINDING(Gamma)", self.cat.read("platform/tbl/Tables1.cpp"))
         self.assertIn("ZELDB_PROBE_BINDING(Gamma, 2)", self.cat.read("tests/generated/TableProbes1.cpp"))
 

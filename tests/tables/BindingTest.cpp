@@ -16,6 +16,7 @@
 #include "Db/Tbl/APP_WorkQueueRequest"
 #include "Db/Tbl/APP_iDAType"
 #include "Db/Tbl/QRDevice"
+#include "Db/Tbl/QRVolSnapParams"
 #include "Db/Tbl/sqlVersion"
 #include "support/StandInTest.h"
 
@@ -95,6 +96,15 @@ TEST_F(Binding, KeyColumnAndSerialField) {
   EXPECT_EQ(queue.m_typedRow->getSerialColNum(), 0);
   EXPECT_EQ(queue.m_typedRow->getPrimaryWhere(), "");
   EXPECT_EQ(queue.m_typedRow->m_columnVec[0]->getDataType(), 4);
+
+  // The one table without a definition whose key column is known: no serial field, no typed
+  // row description.
+  QRVolSnapParams volumeSnaps(nullptr);
+  EXPECT_STREQ(volumeSnaps.m_keyColumn, "SNRVolumeId");
+  EXPECT_EQ(volumeSnaps.m_serialField, nullptr);
+  EXPECT_EQ(volumeSnaps.m_serialField64, nullptr);
+  EXPECT_STREQ(volumeSnaps.m_selectList, "");
+  EXPECT_EQ(volumeSnaps.m_typedRow, nullptr);
 }
 
 TEST_F(Binding, ColumnsNamedLikeFunctionMacros) {

@@ -23,8 +23,10 @@ TABLE_KEYS_REQUIRED = (
     "columns", "foreign_keys",
 )
 TABLE_KEYS_OPTIONAL = ("key_column",)
-# A table whose definition is not available: bound without columns; only these fields.
+# A table whose definition is not available: bound without columns; only these fields, and at
+# times its key column, the one value beside its names that is known of some such tables.
 UNDEFINED_KEYS = ("class", "sql", "defined", "typed_row")
+UNDEFINED_KEYS_OPTIONAL = ("key_column",)
 
 
 class CatalogueError(Exception):
@@ -187,24 +189,42 @@ def _check_names(raw, bad, defined=True, typed_row=True):
 
 
 def _check_undefined(rel, subsystem, raw, bad):
-    """A table without a definition: its names and whether it has a typed row description. Every
-    other value stays empty: nothing is known of it."""
+    """A table without a definition: its names, whether it has a typed row description and, where
+    it is known, its key column. Every other value stays empty: nothing is known of it."""
     missing = [key for key in UNDEFINED_KEYS if key not in raw]
-    unknown = [key for key in raw if key not in UNDEFINED_KEYS]
+    unknown = [key for key in raw if key not in UNDEFINED_KEYS + UNDEFINED_KEYS_OPTIONAL]
     for key in missing:
         bad(key, "missing")
     for key in unknown:
-        bad(key, "a table without a definition takes only " + ", ".join(UNDEFINED_KEYS))
+        bad(key, "a table without a definition takes only " + ", ".join(UNDEFINED_KEYS)
+            + " and " + ", ".join(UNDEFINED_KEYS_OPTIONAL))
     if missing or unknown:
         return None
     if not isinstance(raw["typed_row"], bool):
         bad("typed_row", "must be true or false")
         return None
+    key_column = raw.get("key_column", "")
+    if "key_column" in raw and not _key_column_named(key_column, bad):
+        return None
     if not _check_names(raw, bad, defined=False, typed_row=raw["typed_row"]):
         return None
     cls, sql = raw["class"], raw["sql"]
-    return Table(rel, subsystem, cls, sql, HEADER_PREFIX + sql, 0, "", "", "", "", [], "", [], [],
-                 defined=False, typed_row=raw["typed_row"])
+    return Table(rel, subsystem, cls, sql, HEADER_PREFIX + sql, 0, "", "", "", key_column, [], "", [],
+                 [], defined=False, typed_row=raw["typed_row"])
+
+
+def _key_column_named(key_column, bad):
+    """Whether a key column, where one is given, is written as a column's name; False after
+    reporting it otherwise."""
+    if not _is_text(key_column):
+        bad("key_column", "must be a one-line string")
+    elif not key_column:
+        bad("key_column", "must not be empty (leave it out instead)")
+    elif not IDENT.match(key_column):
+        bad("key_column", f"{_shown(key_column)} is not a column name (an identifier)")
+    else:
+        return True
+    return False
 
 
 def _check_stamps(raw, sql, bad):
@@ -386,8 +406,8 @@ def _check_keys(raw, serial, cols, bad):
         return keys, serial
     if serial:
         bad("key_column", "only a table without a serial column names a key column")
-    elif not key_column:
-        bad("key_column", "must not be empty (leave it out instead)")
+    elif not _key_column_named(key_column, bad):
+        pass
     elif cols.reported(key_column):
         pass
     elif len(keys) != 1 or _strip_key(keys[0]) != key_column or cols.by_name(key_column) is None:

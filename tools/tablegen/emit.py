@@ -108,7 +108,8 @@ def binding_class_head(t):
 def emit_definition_and_constructors(t):
     """The table's literals (ZelDBTbl::<class>) and the constructors of its typed row
     description, where it has one, and of its binding. A table without a definition has no
-    columns, keys, foreign keys or serial column, and its texts are empty."""
+    columns, keys, foreign keys or serial column, and its texts are empty but for its names and,
+    at times, its key column."""
     T, D = t.class_name, t.class_name + "_t2"
     out = ["// clang-format off\nnamespace ZelDBTbl {\n"]
     if t.columns:
@@ -173,8 +174,9 @@ def emit_undefined_header(t):
     out = [banner("//", t.source), f"#ifndef {guard}\n#define {guard}\n\n#include \"Db/ZelDBTable.h\"\n\n"]
     if t.typed_row:
         out.append(typed_row_class(t, ", without columns"))
+    known = "its names and its key column" if t.key_column else "its names"
     out.append(f"// Binding of {T} (SQL name {t.sql}). The table's definition is not available: it is bound\n"
-               "// without columns, and every value but its names is empty.\n")
+               f"// without columns, and every value but {known} is empty.\n")
     out.append(binding_class_head(t) + "};\n\n")
     out += emit_definition_and_constructors(t)
     out.append(f"\n#endif  // {guard}\n")
