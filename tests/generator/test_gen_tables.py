@@ -141,6 +141,7 @@ class Catalogue:
 # row record and 4 indicators), and with a fifth column, a text of PAD bytes, exactly that.
 MAX_FIELDS = 1048576
 PAD = MAX_FIELDS - 80 - 5 * 8
+ALPHA_NAME = 1047245
 
 
 def edited(rel, text, old, new, order=None, file=None, also=None, folder=None, remove=(), rename=None):
@@ -299,6 +300,13 @@ class MalformedCatalogue(unittest.TestCase):
          f"table BetaTask: columns: the row record, reserved areas and indicators take {MAX_FIELDS + 8} bytes; "
          f"a binding holds at most {MAX_FIELDS} of them",
          {"also": ('types = "b|s|t|f|"', f'types = "b|s|t|f|s{PAD + 1}|"')}),
+        # With a title "u838617", Alpha's row record takes 838896 bytes and its indicators 32, well
+        # within the limit; the title's reserved area adds 209655.
+        ("binding too large by the reserved area of a u column", '["title", "u1021", "zero"]',
+         '["title", "u838617", "zero"]',
+         "table Alpha: columns: the row record, reserved areas and indicators take 1048583 bytes; "
+         "a binding holds at most 1048576 of them",
+         {"also": ('types = "i|s256|x|u1021|"', 'types = "i|s256|x|u838617|"')}),
         ("more columns than an unsigned short counts", '  ["ratio", "f"],\n',
          '  ["ratio", "f"],\n' + "".join(f'  ["c{i}", "i"],\n' for i in range(65532)),
          "table BetaTask: columns: 65536 columns; a table has at most 65535",
@@ -350,6 +358,10 @@ class MalformedCatalogue(unittest.TestCase):
          "schema/02-test.toml: subsystem: must be the subsystem's number, from 0 to 2147483647"),
         ("subsystem beyond an int", "subsystem = 2", "subsystem = 2147483648",
          "schema/02-test.toml: subsystem: must be the subsystem's number, from 0 to 2147483647"),
+        # Letter case is ASCII's alone: "_" is no letter ("|0x20" would make it DEL).
+        ("key item matching a column only if '_' were a letter", 'primary_key = ["id", " name"]',
+         'primary_key = ["id", "mod\\u007fx"]', "table Alpha: primary_key[2]: 'mod\\x7fx' names no column",
+         {"also": ('["modified", "x"]', '["mod_x", "x"]')}),
         ("key item naming a column twice, in another case and with blanks", 'primary_key = ["id", " name"]',
          'primary_key = ["id", " name", "\\tNAME "]',
          "table Alpha: primary_key[3]: '\\tNAME ' names column name again (primary_key[2] names it)"),
@@ -697,6 +709,35 @@ class Output(unittest.TestCase):
             self.assertIn(expected, gamma)
         self.assertIn("DBPLATFORM_TABLE(Gamma)", self.cat.read("platform/tbl/Tables1.cpp"))
 
+    def test_a_rewritten_file_keeps_its_mode_and_a_new_one_gets_the_umasks(self):
+        def run_under(umask):
+            old = os.umask(umask)
+            try:
+                return self.cat.run()
+            finally:
+                os.umask(old)
+
+        def mode(rel):
+            return stat.S_IMODE(os.stat(os.path.join(self.cat.root, rel)).st_mode)
+
+        self.assertEqual(run_under(0o027)[0], 0)
+        self.assertEqual(mode("source/include/Db/Tbl/Alpha"), 0o640)
+        os.chmod(os.path.join(self.cat.root, "source/include/Db/Tbl/Alpha"), 0o600)
+        os.chmod(os.path.join(self.cat.root, "platform/tbl/Tables1.cpp"), 0o755)
+        # Alpha revised, and a table added: a header of its own, and a unit that lists it.
+        self.cat.write("schema/02-test.toml", TABLES.replace('revision = "1.47.210.2"', 'revision = "1.48"'))
+        self.cat.write("schema/03-other.toml", UNDEFINED.replace("Gamma", "Delta") + UNDEFINED.split("\n", 1)[1])
+        self.cat.write("schema/order.toml", ORDER.replace('  ["Gamma", 3, "Gamma"],\n',
+                                                          '  ["Gamma", 3, "Gamma"],\n  ["Delta", 3, "Delta"],\n'))
+        code, err = run_under(0o002)
+        self.assertEqual(code, 0, err)
+        self.assertIn('"1.48"', self.cat.read("source/include/Db/Tbl/Alpha"))
+        self.assertIn("Delta", self.cat.read("platform/tbl/Tables1.cpp"))
+        self.assertEqual({rel: oct(mode(rel)) for rel in ("source/include/Db/Tbl/Alpha", "platform/tbl/Tables1.cpp",
+                                                          "source/include/Db/Tbl/Delta")},
+                         {"source/include/Db/Tbl/Alpha": "0o600", "platform/tbl/Tables1.cpp": "0o755",
+                          "source/include/Db/Tbl/Delta": "0o664"})
+
     def test_columns_may_be_named_after_function_like_macros(self):
         text = self.cat.read("schema/02-test.toml").replace('["modified", "x"]', '["major", "x"]')
         self.cat.write("schema/02-test.toml", text.replace('["id", "i"]', '["minor", "i"]').replace(
@@ -714,6 +755,18 @@ class Output(unittest.TestCase):
         self.assertEqual(self.cat.run()[0], 0)
         self.assertIn('{"id", "\\tName "}', self.cat.read("source/include/Db/Tbl/Alpha"))
 
+    def test_names_match_a_column_in_either_case_of_every_letter(self):
+        # Every letter from A to Z in the column's name, the other case in the key item, the sort
+        # order and a foreign key's local column.
+        lower, upper = "abcdefghijklmnopqrstuvwxyz", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+        text = TABLES.replace('["modified", "x"]', f'["{lower}_{upper}", "x"]')
+        text = text.replace('primary_key = ["id", " name"]', f'primary_key = ["id", "{upper}_{lower}"]')
+        text = text.replace('order_by = "id"', f'order_by = "id, {upper}_{lower}"')
+        self.cat.write("schema/02-test.toml", text.replace('pairs = [["id", "id"]]', f'pairs = [["{upper}_{lower}", "id"]]'))
+        code, err = self.cat.run()
+        self.assertEqual(code, 0, err)
+        self.assertIn(f'{{"id", "{upper}_{lower}"}}', self.cat.read("source/include/Db/Tbl/Alpha"))
+
     def test_output_is_deterministic(self):
         self.cat.run()
         first = {rel: self.cat.read(rel) for rel in write.generated_paths(self.cat.root)}
@@ -728,6 +781,11 @@ class Output(unittest.TestCase):
 
     def test_the_largest_values_each_limit_takes_are_accepted(self):
         text = TABLES.replace("line = 468", "line = 2147483647")
+        # Alpha's fields with a name of ALPHA_NAME bytes: id, name and their padding (1047256),
+        # modified (8) and title (1021), padded to 8 (1048288), title's reserved area (256) and
+        # 4 indicators (32): 1 MiB exactly.
+        text = text.replace('["name", "s256", "strncpy_s"]', f'["name", "s{ALPHA_NAME}", "strncpy_s"]')
+        text = text.replace('types = "i|s256|x|u1021|"', f'types = "i|s{ALPHA_NAME}|x|u1021|"')
         text = text.replace('  ["ratio", "f"],\n', f'  ["ratio", "f"],\n  ["pad", "s{PAD}", "zero"],\n')
         text = text.replace('types = "b|s|t|f|"', f'types = "b|s|t|f|s{PAD}|"')
         self.cat.write("schema/02-test.toml", text)
@@ -738,6 +796,7 @@ class Output(unittest.TestCase):
         self.assertEqual(code, 0, err)
         self.assertIn("    2147483647,\n", self.cat.read("source/include/Db/Tbl/Alpha"))
         self.assertIn(f"char pad[{PAD}];", self.cat.read("source/include/Db/Tbl/betaTask"))
+        self.assertIn(f"char name[{ALPHA_NAME}];", self.cat.read("source/include/Db/Tbl/Alpha"))
         self.assertIn(f"class {long_name} : public DBtable", self.cat.read(f"source/include/Db/Tbl/{long_name}"))
 
     def test_a_table_may_have_as_many_columns_as_an_unsigned_short_counts(self):

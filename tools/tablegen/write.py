@@ -36,15 +36,19 @@ class WriteError(Exception):
         self.reason = reason
 
 
-def _write_new(path, data):
+def _write_new(path, data, mode=None):
+    """Creates the file `path` with `data`: with the permissions `mode`, or those a new file gets
+    under the umask."""
     with open(path, "xb") as f:
+        if mode is not None:
+            os.fchmod(f.fileno(), mode)
         f.write(data)
 
 
 class FileSystem:
     """The operations by which a run changes files (a test makes one of them fail)."""
 
-    write = staticmethod(_write_new)  # (path, bytes): creates the file; it must not exist
+    write = staticmethod(_write_new)  # (path, bytes, mode): creates the file; it must not exist
     replace = staticmethod(os.replace)
     unlink = staticmethod(os.unlink)
     mkdir = staticmethod(os.mkdir)
@@ -216,7 +220,7 @@ def commit(root, changes, removals):
             _make_folders(root, os.path.dirname(rel), made)
             new = beside(rel, "new")
             scratch.append(new)
-            FS.write(new, changes[rel])
+            FS.write(new, changes[rel], _mode_of(os.path.join(root, rel)))
         for rel in sorted(changes):
             current = rel
             target = os.path.join(root, rel)
@@ -248,6 +252,14 @@ def commit(root, changes, removals):
         except (OSError, KeyboardInterrupt):  # all is in place already
             left.append(os.path.relpath(path, root))
     return left
+
+
+def _mode_of(path):
+    """The permissions of the file a new text replaces, which it keeps; None for a new file."""
+    try:
+        return stat.S_IMODE(os.lstat(path).st_mode)
+    except FileNotFoundError:
+        return None
 
 
 def _run_number(root, rels):
