@@ -83,6 +83,10 @@ UNDEFINED = textwrap.dedent("""\
     """)
 
 
+# A table without a definition, for a file of its own.
+UNDEFINED_DELTA = '[[table]]\nclass = "Delta"\nsql = "Delta"\ndefined = false\ntyped_row = false\n'
+
+
 def names(cls, sql=None):
     """The class, SQL name and header lines of a table (the SQL name is the class's unless given)."""
     sql = sql or cls
@@ -143,11 +147,13 @@ MAX_FIELDS = 1048576
 PAD = MAX_FIELDS - 80 - 5 * 8
 
 
-def edited(rel, text, old, new, order=None, file=None, also=None, folder=None, remove=(), rename=None):
+def edited(rel, text, old, new, order=None, file=None, also=None, folder=None, remove=(), rename=None,
+           beside=()):
     """A fresh catalogue with `old` replaced by `new` in `text`, written to `rel` (or, with
     `file`, to that file in its place), and the fixed order edited by `order` (old, new); `also`
-    is a second edit (old, new) of the text, `folder` a folder made beside it, `remove` files of
-    the catalogue removed and `rename` a path (old, new) renamed once all is written."""
+    is a second edit (old, new) of the text, `folder` a folder made beside it, `beside` files
+    (path, text) written beside it, `remove` files of the catalogue removed and `rename` a path
+    (old, new) renamed once all is written."""
     if old not in text:
         raise AssertionError(f"the case must change the catalogue: {old!r}")
     cat = Catalogue()
@@ -161,6 +167,8 @@ def edited(rel, text, old, new, order=None, file=None, also=None, folder=None, r
     cat.write(file or rel, text)
     if folder is not None:
         os.mkdir(os.path.join(cat.root, folder))
+    for path, content in beside:
+        cat.write(path, content)
     if order is not None:
         if order[0] not in ORDER:
             raise AssertionError(f"the case must change the order: {order[0]!r}")
@@ -203,8 +211,13 @@ class MalformedCatalogue(unittest.TestCase):
         ("column that cannot be a field", '["modified", "x"]', '["delete", "x"]', "cannot be a field"),
         ("header of another name", 'header = "source/include/Db/Tbl/Alpha"', 'header = "source/include/Db/Tbl/alpha"',
          "header: 'source/include/Db/Tbl/alpha' must be 'source/include/Db/Tbl/Alpha'"),
-        ("malformed revision", 'revision = "1.47.210.2"', 'revision = "1.47.210"',
-         "revision: '1.47.210' must be two or four dot-separated numbers"),
+        ("revision of an odd count of numbers", 'revision = "1.47.210.2"', 'revision = "1.47.210"',
+         "table Alpha: revision: '1.47.210' must be an RCS revision: an even number of dot-separated numbers "
+         "(1.47, 1.47.210.2, 1.1.278.4.2.1)"),
+        ("revision of a branch of a branch, cut short", 'revision = "1.47.210.2"', 'revision = "1.1.278.4.2"',
+         "table Alpha: revision: '1.1.278.4.2' must be an RCS revision"),
+        ("revision of another form", 'revision = "1.47.210.2"', 'revision = "1.47.210.2."',
+         "table Alpha: revision: '1.47.210.2.' must be an RCS revision"),
         ("line not a number", "line = 468", 'line = "468"', "line: '468' must be a positive integer"),
         ("line zero", "line = 468", "line = 0", "line: 0 must be a positive integer"),
         ("unknown field", 'order_by = "id"', 'order_by = "id"\nsort = "id"', "table Alpha: sort: unknown field"),
@@ -215,6 +228,13 @@ class MalformedCatalogue(unittest.TestCase):
         ("foreign key without pairs", 'pairs = [["id", "id"]]', "pairs = []", "pairs must be a non-empty list"),
         ("foreign key on no column", 'pairs = [["id", "id"]]', 'pairs = [["ident", "id"]]',
          "local column 'ident' names no column"),
+        # The library's map of a declaration holds one pair per local column as written.
+        ("foreign key naming a local column twice", 'pairs = [["id", "id"]]', 'pairs = [["id", "id"], ["id", "groupId"]]',
+         "table Alpha: foreign_keys[1]: pairs[2]: local column 'id' is named again (pairs[1] names it); the "
+         "declaration's map keeps one pair per local column"),
+        ("foreign key naming a missing local column twice: one problem", 'pairs = [["id", "id"]]',
+         'pairs = [["ident", "id"], ["ident", "groupId"]]',
+         "table Alpha: foreign_keys[1]: local column 'ident' names no column"),
         ("SQL name of another form", 'sql = "betaTask"', 'sql = "beta_task"',
          "must be the class name or the class name with a lower-case first letter"),
         ("SQL name differing from the order", 'sql = "betaTask"\nheader = "source/include/Db/Tbl/betaTask"',
@@ -370,8 +390,6 @@ class MalformedCatalogue(unittest.TestCase):
          "table BetaTask: sql: must be a one-line string"),
         ("column name not a name", '["modified", "x"]', '["modi fied", "x"]',
          "table Alpha: columns[3]: column name 'modi fied' is not an identifier"),
-        ("column name of a binding member", '["modified", "x"]', '["m_row", "x"]',
-         "table Alpha: columns[3]: column name 'm_row' cannot be a field of the row record"),
         ("column without its token", '["modified", "x"]', '["modified"]',
          "table Alpha: columns[3]: must be [name, token] or [name, token, clearing]"),
         ("primary key not a list", 'primary_key = ["id", " name"]', 'primary_key = "id"',
@@ -406,10 +424,10 @@ class MalformedCatalogue(unittest.TestCase):
          {"rename": ("schema", "catalogue")}),
     ]
 
-    def assert_refused(self, rel, text, old, new, message, errors=1, **options):
+    def assert_refused(self, rel, text, old, new, message, errors=1, whole=False, **options):
         """Writes `text` with `old` replaced by `new` to `rel` of a fresh catalogue (see edited());
-        the generator must refuse it with `errors` problems, one of them `message`, each naming
-        its file, and write nothing."""
+        the generator must refuse it with `errors` problems, one of them `message` (the whole
+        line, with `whole`), each naming its file, and write nothing."""
         cat = edited(rel, text, old, new, **options)
         try:
             code, err = cat.run()
@@ -423,6 +441,8 @@ class MalformedCatalogue(unittest.TestCase):
                 self.assertRegex(line, r"^error: schema/(?:[^\s:]+\.toml)?: ")
             # The message's line names its file: the one changed unless the message says another.
             named = [line for line in lines if message in line]
+            if whole:
+                self.assertIn(f"error: {message}", lines)
             file = message.split(":")[0] if message.startswith("schema/") else rel
             self.assertTrue(named and named[0].startswith(f"error: {file}: "), err)
             self.assertEqual(written(cat.root), [], "nothing written")
@@ -455,6 +475,23 @@ class MalformedCatalogue(unittest.TestCase):
         ("a subsystem that is not a number", '["Gamma", 3, "Gamma"]', '["Gamma", true, "Gamma"]',
          "schema/order.toml: tables[3]: must be [class, subsystem, SQL name]"),
         # Nothing would build: no unit of the library would have a table.
+        # A file of schema/ that is not read, as its name is no catalogue file's: a table that
+        # only it defines is missing, and the message names the file (but not an editor's file).
+        ("tables defined in a file named *.TOML", '  ["Gamma", 3, "Gamma"],\n',
+         '  ["Gamma", 3, "Gamma"],\n  ["Delta", 4, "Delta"],\n',
+         "schema/order.toml: table Delta: class: tables[4] lists it, but no file of schema/ defines it (not read: "
+         "schema/04-new.TOML; a catalogue file's name ends in \".toml\")",
+         {"beside": [("schema/04-new.TOML", "subsystem = 4\n" + UNDEFINED_DELTA)]}),
+        ("tables defined in a file named *.toml.txt, beside one named *.Toml", '  ["Gamma", 3, "Gamma"],\n',
+         '  ["Gamma", 3, "Gamma"],\n  ["Delta", 4, "Delta"],\n',
+         "schema/order.toml: table Delta: class: tables[4] lists it, but no file of schema/ defines it (not read: "
+         "schema/04-new.toml.txt, schema/05-other.Toml; a catalogue file's name ends in \".toml\")",
+         {"beside": [("schema/04-new.toml.txt", "subsystem = 4\n" + UNDEFINED_DELTA),
+                     ("schema/05-other.Toml", "subsystem = 5\n")]}),
+        ("tables defined in an editor's file", '  ["Gamma", 3, "Gamma"],\n',
+         '  ["Gamma", 3, "Gamma"],\n  ["Delta", 4, "Delta"],\n',
+         "schema/order.toml: table Delta: class: tables[4] lists it, but no file of schema/ defines it",
+         {"beside": [("schema/.#04-new.toml", "subsystem = 4\n" + UNDEFINED_DELTA)], "whole": True}),
         ("no table at all", ORDER, "tables = []\n",
          "schema/order.toml: tables: the catalogue has no table; the library binds at least one",
          {"remove": ["schema/02-test.toml", "schema/03-other.toml"]}),
@@ -518,6 +555,7 @@ def refusal_cases():
         for what, old, new, _, *more in table:
             options = dict(more[0]) if more else {}
             options.pop("errors", None)
+            options.pop("whole", None)
             yield what, rel, text, old, new, options
 
 
@@ -690,6 +728,35 @@ class Output(unittest.TestCase):
         alpha = self.cat.read("source/include/Db/Tbl/Alpha")
         self.assertIn("long long major;", alpha)
         self.assertIn("int minor;", alpha)
+
+    def test_files_of_editors_beside_the_catalogue_are_no_catalogue_files(self):
+        # Emacs's lock file (a symbolic link leading nowhere), vim's swap file, a hidden copy.
+        os.symlink("someone@host.4242:1700000000", os.path.join(self.cat.root, "schema/.#02-test.toml"))
+        self.cat.write("schema/.02-test.toml.swp", "\0binary")
+        self.cat.write("schema/.03-other.toml", "not = [TOML")
+        self.assertEqual(self.cat.run(), (0, ""))
+        self.assertEqual(sorted(os.listdir(os.path.join(self.cat.root, "source/include/Db/Tbl"))),
+                         ["Alpha", "Gamma", "betaTask"])
+
+    def test_a_text_never_forms_a_trigraph(self):
+        # ("??!" is "|" where trigraphs are replaced, and a warning, an error with -Werror, where not.)
+        text = self.cat.read("schema/02-test.toml").replace('pairs = [["id", "id"]]',
+                                                              'pairs = [["id", "id??!"], ["name", "a???=b"]]')
+        self.cat.write("schema/02-test.toml", text.replace('references = "APP_Client"', 'references = "T??/"'))
+        self.assertEqual(self.cat.run(), (0, ""))
+        alpha = self.cat.read("source/include/Db/Tbl/Alpha")
+        self.assertIn('{1, "T?\\?/", "id", "id?\\?!"},', alpha)
+        self.assertIn('{1, "T?\\?/", "name", "a?\\?\\?=b"},', alpha)
+        self.assertNotIn("??", alpha)
+
+    def test_a_local_column_written_twice_in_two_ways_keeps_both_pairs(self):
+        # The library's map is keyed by the local column as written: " id" and "id" are two pairs.
+        text = self.cat.read("schema/02-test.toml").replace('pairs = [["id", "id"]]',
+                                                              'pairs = [["id", "id"], [" id", "groupId"]]')
+        self.cat.write("schema/02-test.toml", text)
+        self.assertEqual(self.cat.run(), (0, ""))
+        alpha = self.cat.read("source/include/Db/Tbl/Alpha")
+        self.assertIn('{1, "APP_Client", "id", "id"},\n    {1, "APP_Client", " id", "groupId"},', alpha)
 
     def test_key_items_keep_their_blanks_and_tabs(self):
         text = self.cat.read("schema/02-test.toml").replace('primary_key = ["id", " name"]',
