@@ -18,7 +18,9 @@ from unittest import mock
 ROOT = os.environ.get("ZELDB_ROOT") or os.path.dirname(os.path.dirname(os.path.dirname(
     os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_tables  # noqa: E402
+from old_pythons import old_pythons  # noqa: E402
 from tablegen import catalogue, write  # noqa: E402
 
 ORDER = textwrap.dedent("""\
@@ -132,10 +134,15 @@ class Catalogue:
             return f.read()
 
     def run(self, *args):
+        code, _, err = self.run_all(*args)
+        return code, err
+
+    def run_all(self, *args):
+        """A run: (exit status, what it printed, what it printed on stderr)."""
         err, out = io.StringIO(), io.StringIO()
         with contextlib.redirect_stderr(err), contextlib.redirect_stdout(out):
             code = gen_tables.main(["--root", self.root, *args])
-        return code, err.getvalue()
+        return code, out.getvalue(), err.getvalue()
 
     def close(self):
         shutil.rmtree(self.root)
@@ -839,7 +846,8 @@ class GeneratedFolders(unittest.TestCase):
         # Named as the generator names its files, without its mark: somebody's own.
         self.put("platform/tbl/Tables7.cpp", "// mine\n")
         self.put("tests/generated/TableProbes.cpp", "// mine\n")
-        # A header of a table that is gone, with the mark: the generator's, and removed.
+        # A header of a table that is gone, or a copy of one made by hand as a start for a new
+        # table: with the mark, it is the generator's, and removed (and named).
         self.put("source/include/Db/Tbl/Gone", self.cat.read("source/include/Db/Tbl/Alpha"))
         # What a run that was killed left beside a file it replaced.
         self.put("source/tbl/.gen_tables-99-3-old", self.cat.read("source/tbl/Tables1.cpp"))
@@ -848,7 +856,7 @@ class GeneratedFolders(unittest.TestCase):
                    "source/include/Db/Tbl/backup", "tests/generated/TableProbes.cpp"]
         for args, code in ((["--check"], 1), ([], 0)):
             with self.subTest(args=args):
-                got, err = self.cat.run(*args)
+                got, out, err = self.cat.run_all(*args)
                 self.assertEqual(got, code, err)
                 self.assertNotIn("Traceback", err)
                 notes = [line for line in err.split("\n") if line.startswith("note: ")]
@@ -857,6 +865,9 @@ class GeneratedFolders(unittest.TestCase):
         files, folders = snapshot(self.cat.root)
         self.assertEqual(set(before[0]) - set(files),
                          {"source/include/Db/Tbl/Gone", "source/tbl/.gen_tables-99-3-old"})
+        self.assertEqual(out.split("\n"), ["removed: source/include/Db/Tbl/Gone",
+                                           "removed: source/tbl/.gen_tables-99-3-old",
+                                           "3 tables; 0 file(s) written, 2 removed", ""], "each file removed is named")
         for rel in foreign[:2] + foreign[3:] + ["source/include/Db/Tbl/backup/Alpha"]:
             self.assertEqual(files[rel], before[0][rel], rel)
         self.assertEqual(folders, before[1])
@@ -881,6 +892,68 @@ class GeneratedFolders(unittest.TestCase):
         self.assertEqual(code, 1, err)
         self.assertIn("out of date: source/include/Db/Tbl/Alpha (a folder stands in its place)", err)
 
+
+    def test_a_file_of_the_generator_with_other_line_ends_is_out_of_date(self):
+        # As a checkout with core.autocrlf makes them: the generator's still, but not its text.
+        crlf = ["platform/tbl/Tables1.cpp", "source/include/Db/Tbl/Alpha"]
+        before = snapshot(self.cat.root)
+        for rel in crlf:
+            self.cat.write(rel, self.cat.read(rel).replace("\n", "\r\n"))
+        self.put("source/include/Db/Tbl/Gone", self.cat.read("source/include/Db/Tbl/Alpha"))
+        code, err = self.cat.run("--check")
+        self.assertEqual(code, 1, err)
+        self.assertEqual(err.split("\n"), [f"out of date: {rel}" for rel in crlf] + [
+            "no longer generated: source/include/Db/Tbl/Gone",
+            "generated files differ from the catalogue; run: python3 tools/gen_tables.py", ""])
+        self.assertEqual(self.cat.run_all(), (0, "removed: source/include/Db/Tbl/Gone\n"
+                                                 "3 tables; 2 file(s) written, 1 removed\n", ""))
+        self.assertEqual(snapshot(self.cat.root), before)
+
+    # A generated file as a merge leaves it, with git's conflict markers: (what, its text, made of
+    # the header's first line OURS, its first line THEIRS on another branch and the rest REST,
+    # whether it is the generator's still). It is when every side of a conflict that begins the
+    # file begins with the generator's mark (the merge base's text too, where git shows one).
+    CONFLICTED = [
+        ("both sides begin with the mark", "<<<<<<< HEAD\n{OURS}\n=======\n{THEIRS}\n>>>>>>> other\n{REST}",
+         True),
+        ("both sides and the base begin with the mark (diff3)",
+         "<<<<<<< HEAD\n{OURS}\n||||||| merged common ancestors\n{OURS}\n=======\n{THEIRS}\n>>>>>>> other\n{REST}",
+         True),
+        ("both sides added the file (diff3: no base text)",
+         "<<<<<<< HEAD\n{OURS}\n{REST}||||||| empty tree\n=======\n{THEIRS}\n{REST}>>>>>>> other\n", True),
+        ("the mark first, a conflict further on",
+         "{OURS}\n<<<<<<< HEAD\n// one\n=======\n// other\n>>>>>>> other\n{REST}", True),
+        ("both sides begin with the mark, CRLF line ends",
+         "<<<<<<< HEAD\r\n{OURS}\r\n=======\r\n{THEIRS}\r\n>>>>>>> other\r\n{REST}", True),
+        ("a side that is somebody's", "<<<<<<< HEAD\n// my notes\n=======\n{THEIRS}\n>>>>>>> other\n{REST}",
+         False),
+        ("a base text that is somebody's",
+         "<<<<<<< HEAD\n{OURS}\n||||||| base\n// my notes\n=======\n{THEIRS}\n>>>>>>> other\n{REST}", False),
+        ("a side that is empty", "<<<<<<< HEAD\n=======\n{THEIRS}\n>>>>>>> other\n{REST}", False),
+        ("markers that end no conflict", "<<<<<<< HEAD\n{OURS}\n=======\n{THEIRS}\n{REST}", False),
+    ]
+
+    def test_a_file_of_the_generator_that_holds_conflict_markers_is_written_anew(self):
+        rel = "source/include/Db/Tbl/Alpha"
+        ours, rest = self.cat.read(rel).split("\n", 1)
+        theirs = ours.replace("schema/02-test.toml", "schema/04-new.toml")
+        before = snapshot(self.cat.root)
+        for what, text, generators in self.CONFLICTED:
+            with self.subTest(what):
+                self.cat.write(rel, text.format(OURS=ours, THEIRS=theirs, REST=rest))
+                reason = ("it holds git's conflict markers" if generators
+                          else "a file that the generator did not write stands in its place")
+                code, err = self.cat.run("--check")
+                self.assertEqual(code, 1, err)
+                self.assertIn(f"out of date: {rel} ({reason})\n", err)
+                code, err = self.cat.run()
+                if generators:
+                    self.assertEqual((code, err), (0, f"note: {rel}: held git's conflict markers; written anew "
+                                                      f"from the catalogue\n"))
+                    self.assertEqual(snapshot(self.cat.root), before)
+                else:
+                    self.assertEqual((code, err), (3, f"error: cannot write {rel}: {reason}\nnothing was written\n"))
+                    self.assertEqual(self.cat.read(rel), text.format(OURS=ours, THEIRS=theirs, REST=rest))
 
     # What stands at a path that a run must write: (what, what is put there, the edit of the
     # catalogue that makes the run write the path or None, the path, what the refusal says).
@@ -1160,6 +1233,53 @@ class OneRunAtATime(unittest.TestCase):
         self.assertEqual((check.returncode, out, err), (0, "", ""), "the tree it reads is the catalogue's")
 
 
+class ClosedPipes(unittest.TestCase):
+    """A reader that goes away early (gen_tables.py | head -0) changes nothing of what a run does:
+    no traceback, and the exit status is the run's."""
+
+    # (what, the change made before the run, its arguments, whether stderr goes to the closed pipe
+    # too, its exit status)
+    CASES = [
+        ("a run that writes, its output closed", "revise", [], False, 0),
+        ("a run that writes, after a note, both outputs closed", "revise", [], True, 0),
+        ("a check that finds files out of date", "revise", ["--check"], True, 1),
+        ("a catalogue refused", "refuse", [], True, 2),
+        ("a run refused a path", "block", [], True, 3),
+    ]
+
+    def test_a_pipe_closed_early_leaves_the_run_its_work_and_status(self):
+        for what, change, args, both, status in self.CASES:
+            with self.subTest(what):
+                cat = Catalogue()
+                self.addCleanup(cat.close)
+                self.assertEqual(cat.run()[0], 0)
+                # A note comes before any writing.
+                cat.write("source/include/Db/Tbl/NOTES.md", "notes\n")
+                if change == "revise":
+                    cat.write("schema/02-test.toml", TABLES.replace('revision = "1.47.210.2"', 'revision = "1.48"'))
+                elif change == "refuse":
+                    cat.write("schema/02-test.toml", TABLES.replace('["modified", "x"]', '["modified", "q"]'))
+                elif change == "block":
+                    cat.write("platform/tbl/Tables1.cpp", "// mine\n")
+                before = snapshot(cat.root)
+                read, write_end = os.pipe()
+                os.close(read)  # the reader is gone before the run says anything
+                try:
+                    proc = subprocess.Popen([sys.executable, GENERATOR, "--root", cat.root, *args],
+                                            stdout=write_end, stderr=write_end if both else subprocess.PIPE)
+                finally:
+                    os.close(write_end)
+                _, err = proc.communicate(timeout=120)
+                self.assertEqual(proc.returncode, status, err)
+                if not both:
+                    self.assertEqual([line for line in err.decode().splitlines() if not line.startswith("note: ")],
+                                     [], "no traceback")
+                if change == "revise" and not args:
+                    self.assertIn('"1.48"', cat.read("source/include/Db/Tbl/Alpha"), "the run wrote its files")
+                else:
+                    self.assertEqual(snapshot(cat.root), before)
+
+
 class TheCommand(unittest.TestCase):
     """The generator run as a command from somewhere else than a repository's tools/."""
 
@@ -1181,6 +1301,20 @@ class TheCommand(unittest.TestCase):
         self.assertEqual(result.stderr.split("\n"), [
             f"error: schema/: cannot read the catalogue's folder: No such file or directory (in {where}); "
             f"give the repository's root with --root", "1 problem(s) in the catalogue; nothing was written", ""])
+
+    def test_an_older_python_is_told_which_the_generator_needs(self):
+        # The script's own syntax is Python 3.6's; a Python of any version is also made to look
+        # older than 3.11, so that the message is checked wherever no older one is installed.
+        pretend = ("import runpy, sys; sys.version_info = (3, 10, 13, 'final', 0); "
+                   f"sys.argv = [{GENERATOR!r}]; runpy.run_path({GENERATOR!r}, run_name='__main__')")
+        runs = [([path, GENERATOR], executable, version) for path, executable, version in old_pythons()]
+        runs.append(([sys.executable, "-c", pretend], sys.executable, "3.10.13"))
+        for command, executable, version in runs:
+            with self.subTest(version=version, python=command[0]):
+                result = subprocess.run(command, capture_output=True, text=True)
+                self.assertEqual((result.returncode, result.stdout, result.stderr), (2, "", (
+                    f"error: the generator needs Python 3.11 or later (for tomllib); this is Python {version} "
+                    f"({executable})\n")))
 
     def test_the_script_alone_says_what_it_lacks(self):
         where, result = self.run_copy("gen_tables.py")
