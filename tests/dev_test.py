@@ -15,6 +15,9 @@ import tempfile
 import unittest
 
 ROOT = os.environ.get("ZELDB_ROOT") or os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "generator"))
+from old_pythons import old_pythons  # noqa: E402
+
 CMAKE = shutil.which("cmake")
 STOPPED = 97  # the wrapper's exit status when asked to build
 
@@ -55,13 +58,13 @@ class Dev(unittest.TestCase):
         with open(self.log) as f:
             return f.read().splitlines()
 
-    def edit_catalogue(self):
+    def edit_catalogue(self, old='revision = "1.47.210.2"', new='revision = "1.48"'):
         path = os.path.join(self.root, "schema", "02-clients.toml")
         with open(path) as f:
             text = f.read()
-        self.assertIn('revision = "1.47.210.2"', text)
+        self.assertIn(old, text)
         with open(path, "w") as f:
-            f.write(text.replace('revision = "1.47.210.2"', 'revision = "1.48"', 1))
+            f.write(text.replace(old, new, 1))
 
     def test_a_catalogue_edited_without_generating_stops_before_any_build(self):
         self.edit_catalogue()
@@ -76,6 +79,38 @@ class Dev(unittest.TestCase):
         self.assertEqual(code, 0, out)
         code, out = self.dev("main")
         self.assertEqual(code, STOPPED, out)
+
+    def test_a_catalogue_the_generator_refuses_is_to_be_mended_not_generated(self):
+        self.edit_catalogue('["type", "i"],', '["type", "q"],')
+        for command in ("main", "test"):
+            with self.subTest(command):
+                code, out = self.dev(command)
+                self.assertEqual(code, 1, out)
+                self.assertIn("columns[1]: column type: bad token 'q'", out)
+                self.assertIn("stopped before building: the generator refuses the catalogue (above); mend "
+                              "schema/ where it says, then run ./dev again", out)
+                self.assertNotIn("./dev generate", out)
+                self.assertEqual(self.calls(), [], "cmake is never called")
+
+    def test_an_older_python_is_named_not_generated_around(self):
+        pythons = old_pythons()
+        if not pythons:
+            self.skipTest("no Python older than 3.11 on this machine")
+        path, executable, version = pythons[0]
+        os.symlink(path, os.path.join(self.tmp, "bin", "python3"))
+        # (Installing the distribution's python3 would not make it newer.)
+        apt = os.path.join(self.tmp, "bin", "apt-get")
+        with open(apt, "w") as f:
+            f.write("#!/bin/sh\necho apt-get must not be run >&2\nexit 1\n")
+        os.chmod(apt, 0o755)
+        code, out = self.dev("main")
+        self.assertEqual(code, 1, out)
+        self.assertIn(f"error: the generator needs Python 3.11 or later (for tomllib); this is Python {version}",
+                      out)
+        self.assertIn("stopped before building: the generator needs Python 3.11 or later as python3 (above)", out)
+        self.assertNotIn("./dev generate", out)
+        self.assertNotIn("installing", out, "a python3 that is there is not installed again")
+        self.assertEqual(self.calls(), [], "cmake is never called")
 
     def test_settings_left_in_a_build_directory_do_not_reach_the_build(self):
         build = os.path.join(self.root, "build")

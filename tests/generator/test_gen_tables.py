@@ -18,7 +18,9 @@ from unittest import mock
 ROOT = os.environ.get("ZELDB_ROOT") or os.path.dirname(os.path.dirname(os.path.dirname(
     os.path.abspath(__file__))))
 sys.path.insert(0, os.path.join(ROOT, "tools"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_tables  # noqa: E402
+from old_pythons import old_pythons  # noqa: E402
 from tablegen import catalogue, write  # noqa: E402
 
 ORDER = textwrap.dedent("""\
@@ -83,6 +85,10 @@ UNDEFINED = textwrap.dedent("""\
     """)
 
 
+# A table without a definition, for a file of its own.
+UNDEFINED_DELTA = '[[table]]\nclass = "Delta"\nsql = "Delta"\ndefined = false\ntyped_row = false\n'
+
+
 def names(cls, sql=None):
     """The class, SQL name and header lines of a table (the SQL name is the class's unless given)."""
     sql = sql or cls
@@ -128,10 +134,15 @@ class Catalogue:
             return f.read()
 
     def run(self, *args):
+        code, _, err = self.run_all(*args)
+        return code, err
+
+    def run_all(self, *args):
+        """A run: (exit status, what it printed, what it printed on stderr)."""
         err, out = io.StringIO(), io.StringIO()
         with contextlib.redirect_stderr(err), contextlib.redirect_stdout(out):
             code = gen_tables.main(["--root", self.root, *args])
-        return code, err.getvalue()
+        return code, out.getvalue(), err.getvalue()
 
     def close(self):
         shutil.rmtree(self.root)
@@ -144,11 +155,13 @@ PAD = MAX_FIELDS - 80 - 5 * 8
 ALPHA_NAME = 1047245
 
 
-def edited(rel, text, old, new, order=None, file=None, also=None, folder=None, remove=(), rename=None):
+def edited(rel, text, old, new, order=None, file=None, also=None, folder=None, remove=(), rename=None,
+           beside=()):
     """A fresh catalogue with `old` replaced by `new` in `text`, written to `rel` (or, with
     `file`, to that file in its place), and the fixed order edited by `order` (old, new); `also`
-    is a second edit (old, new) of the text, `folder` a folder made beside it, `remove` files of
-    the catalogue removed and `rename` a path (old, new) renamed once all is written."""
+    is a second edit (old, new) of the text, `folder` a folder made beside it, `beside` files
+    (path, text) written beside it, `remove` files of the catalogue removed and `rename` a path
+    (old, new) renamed once all is written."""
     if old not in text:
         raise AssertionError(f"the case must change the catalogue: {old!r}")
     cat = Catalogue()
@@ -162,6 +175,8 @@ def edited(rel, text, old, new, order=None, file=None, also=None, folder=None, r
     cat.write(file or rel, text)
     if folder is not None:
         os.mkdir(os.path.join(cat.root, folder))
+    for path, content in beside:
+        cat.write(path, content)
     if order is not None:
         if order[0] not in ORDER:
             raise AssertionError(f"the case must change the order: {order[0]!r}")
@@ -204,8 +219,13 @@ class MalformedCatalogue(unittest.TestCase):
         ("column that cannot be a field", '["modified", "x"]', '["delete", "x"]', "cannot be a field"),
         ("header of another name", 'header = "source/include/Db/Tbl/Alpha"', 'header = "source/include/Db/Tbl/alpha"',
          "header: 'source/include/Db/Tbl/alpha' must be 'source/include/Db/Tbl/Alpha'"),
-        ("malformed revision", 'revision = "1.47.210.2"', 'revision = "1.47.210"',
-         "revision: '1.47.210' must be two or four dot-separated numbers"),
+        ("revision of an odd count of numbers", 'revision = "1.47.210.2"', 'revision = "1.47.210"',
+         "table Alpha: revision: '1.47.210' must be an RCS revision: an even number of dot-separated numbers "
+         "(1.47, 1.47.210.2, 1.1.278.4.2.1)"),
+        ("revision of a branch of a branch, cut short", 'revision = "1.47.210.2"', 'revision = "1.1.278.4.2"',
+         "table Alpha: revision: '1.1.278.4.2' must be an RCS revision"),
+        ("revision of another form", 'revision = "1.47.210.2"', 'revision = "1.47.210.2."',
+         "table Alpha: revision: '1.47.210.2.' must be an RCS revision"),
         ("line not a number", "line = 468", 'line = "468"', "line: '468' must be a positive integer"),
         ("line zero", "line = 468", "line = 0", "line: 0 must be a positive integer"),
         ("unknown field", 'order_by = "id"', 'order_by = "id"\nsort = "id"', "table Alpha: sort: unknown field"),
@@ -216,6 +236,13 @@ class MalformedCatalogue(unittest.TestCase):
         ("foreign key without pairs", 'pairs = [["id", "id"]]', "pairs = []", "pairs must be a non-empty list"),
         ("foreign key on no column", 'pairs = [["id", "id"]]', 'pairs = [["ident", "id"]]',
          "local column 'ident' names no column"),
+        # The library's map of a declaration holds one pair per local column as written.
+        ("foreign key naming a local column twice", 'pairs = [["id", "id"]]', 'pairs = [["id", "id"], ["id", "groupId"]]',
+         "table Alpha: foreign_keys[1]: pairs[2]: local column 'id' is named again (pairs[1] names it); the "
+         "declaration's map keeps one pair per local column"),
+        ("foreign key naming a missing local column twice: one problem", 'pairs = [["id", "id"]]',
+         'pairs = [["ident", "id"], ["ident", "groupId"]]',
+         "table Alpha: foreign_keys[1]: local column 'ident' names no column"),
         ("SQL name of another form", 'sql = "betaTask"', 'sql = "beta_task"',
          "must be the class name or the class name with a lower-case first letter"),
         ("SQL name differing from the order", 'sql = "betaTask"\nheader = "source/include/Db/Tbl/betaTask"',
@@ -382,8 +409,6 @@ class MalformedCatalogue(unittest.TestCase):
          "table BetaTask: sql: must be a one-line string"),
         ("column name not a name", '["modified", "x"]', '["modi fied", "x"]',
          "table Alpha: columns[3]: column name 'modi fied' is not an identifier"),
-        ("column name of a binding member", '["modified", "x"]', '["m_row", "x"]',
-         "table Alpha: columns[3]: column name 'm_row' cannot be a field of the row record"),
         ("column without its token", '["modified", "x"]', '["modified"]',
          "table Alpha: columns[3]: must be [name, token] or [name, token, clearing]"),
         ("primary key not a list", 'primary_key = ["id", " name"]', 'primary_key = "id"',
@@ -418,10 +443,10 @@ class MalformedCatalogue(unittest.TestCase):
          {"rename": ("schema", "catalogue")}),
     ]
 
-    def assert_refused(self, rel, text, old, new, message, errors=1, **options):
+    def assert_refused(self, rel, text, old, new, message, errors=1, whole=False, **options):
         """Writes `text` with `old` replaced by `new` to `rel` of a fresh catalogue (see edited());
-        the generator must refuse it with `errors` problems, one of them `message`, each naming
-        its file, and write nothing."""
+        the generator must refuse it with `errors` problems, one of them `message` (the whole
+        line, with `whole`), each naming its file, and write nothing."""
         cat = edited(rel, text, old, new, **options)
         try:
             code, err = cat.run()
@@ -435,6 +460,8 @@ class MalformedCatalogue(unittest.TestCase):
                 self.assertRegex(line, r"^error: schema/(?:[^\s:]+\.toml)?: ")
             # The message's line names its file: the one changed unless the message says another.
             named = [line for line in lines if message in line]
+            if whole:
+                self.assertIn(f"error: {message}", lines)
             file = message.split(":")[0] if message.startswith("schema/") else rel
             self.assertTrue(named and named[0].startswith(f"error: {file}: "), err)
             self.assertEqual(written(cat.root), [], "nothing written")
@@ -467,6 +494,23 @@ class MalformedCatalogue(unittest.TestCase):
         ("a subsystem that is not a number", '["Gamma", 3, "Gamma"]', '["Gamma", true, "Gamma"]',
          "schema/order.toml: tables[3]: must be [class, subsystem, SQL name]"),
         # Nothing would build: no unit of the library would have a table.
+        # A file of schema/ that is not read, as its name is no catalogue file's: a table that
+        # only it defines is missing, and the message names the file (but not an editor's file).
+        ("tables defined in a file named *.TOML", '  ["Gamma", 3, "Gamma"],\n',
+         '  ["Gamma", 3, "Gamma"],\n  ["Delta", 4, "Delta"],\n',
+         "schema/order.toml: table Delta: class: tables[4] lists it, but no file of schema/ defines it (not read: "
+         "schema/04-new.TOML; a catalogue file's name ends in \".toml\")",
+         {"beside": [("schema/04-new.TOML", "subsystem = 4\n" + UNDEFINED_DELTA)]}),
+        ("tables defined in a file named *.toml.txt, beside one named *.Toml", '  ["Gamma", 3, "Gamma"],\n',
+         '  ["Gamma", 3, "Gamma"],\n  ["Delta", 4, "Delta"],\n',
+         "schema/order.toml: table Delta: class: tables[4] lists it, but no file of schema/ defines it (not read: "
+         "schema/04-new.toml.txt, schema/05-other.Toml; a catalogue file's name ends in \".toml\")",
+         {"beside": [("schema/04-new.toml.txt", "subsystem = 4\n" + UNDEFINED_DELTA),
+                     ("schema/05-other.Toml", "subsystem = 5\n")]}),
+        ("tables defined in an editor's file", '  ["Gamma", 3, "Gamma"],\n',
+         '  ["Gamma", 3, "Gamma"],\n  ["Delta", 4, "Delta"],\n',
+         "schema/order.toml: table Delta: class: tables[4] lists it, but no file of schema/ defines it",
+         {"beside": [("schema/.#04-new.toml", "subsystem = 4\n" + UNDEFINED_DELTA)], "whole": True}),
         ("no table at all", ORDER, "tables = []\n",
          "schema/order.toml: tables: the catalogue has no table; the library binds at least one",
          {"remove": ["schema/02-test.toml", "schema/03-other.toml"]}),
@@ -537,6 +581,7 @@ def refusal_cases():
         for what, old, new, _, *more in table:
             options = dict(more[0]) if more else {}
             options.pop("errors", None)
+            options.pop("whole", None)
             yield what, rel, text, old, new, options
 
 
@@ -748,6 +793,35 @@ class Output(unittest.TestCase):
         self.assertIn("long long major;", alpha)
         self.assertIn("int minor;", alpha)
 
+    def test_files_of_editors_beside_the_catalogue_are_no_catalogue_files(self):
+        # Emacs's lock file (a symbolic link leading nowhere), vim's swap file, a hidden copy.
+        os.symlink("someone@host.4242:1700000000", os.path.join(self.cat.root, "schema/.#02-test.toml"))
+        self.cat.write("schema/.02-test.toml.swp", "\0binary")
+        self.cat.write("schema/.03-other.toml", "not = [TOML")
+        self.assertEqual(self.cat.run(), (0, ""))
+        self.assertEqual(sorted(os.listdir(os.path.join(self.cat.root, "source/include/Db/Tbl"))),
+                         ["Alpha", "Gamma", "betaTask"])
+
+    def test_a_text_never_forms_a_trigraph(self):
+        # ("??!" is "|" where trigraphs are replaced, and a warning, an error with -Werror, where not.)
+        text = self.cat.read("schema/02-test.toml").replace('pairs = [["id", "id"]]',
+                                                              'pairs = [["id", "id??!"], ["name", "a???=b"]]')
+        self.cat.write("schema/02-test.toml", text.replace('references = "APP_Client"', 'references = "T??/"'))
+        self.assertEqual(self.cat.run(), (0, ""))
+        alpha = self.cat.read("source/include/Db/Tbl/Alpha")
+        self.assertIn('{1, "T?\\?/", "id", "id?\\?!"},', alpha)
+        self.assertIn('{1, "T?\\?/", "name", "a?\\?\\?=b"},', alpha)
+        self.assertNotIn("??", alpha)
+
+    def test_a_local_column_written_twice_in_two_ways_keeps_both_pairs(self):
+        # The library's map is keyed by the local column as written: " id" and "id" are two pairs.
+        text = self.cat.read("schema/02-test.toml").replace('pairs = [["id", "id"]]',
+                                                              'pairs = [["id", "id"], [" id", "groupId"]]')
+        self.cat.write("schema/02-test.toml", text)
+        self.assertEqual(self.cat.run(), (0, ""))
+        alpha = self.cat.read("source/include/Db/Tbl/Alpha")
+        self.assertIn('{1, "APP_Client", "id", "id"},\n    {1, "APP_Client", " id", "groupId"},', alpha)
+
     def test_key_items_keep_their_blanks_and_tabs(self):
         text = self.cat.read("schema/02-test.toml").replace('primary_key = ["id", " name"]',
                                                               'primary_key = ["id", "\\tName "]')
@@ -847,7 +921,8 @@ class GeneratedFolders(unittest.TestCase):
         # Named as the generator names its files, without its mark: somebody's own.
         self.put("platform/tbl/Tables7.cpp", "// mine\n")
         self.put("tests/generated/TableProbes.cpp", "// mine\n")
-        # A header of a table that is gone, with the mark: the generator's, and removed.
+        # A header of a table that is gone, or a copy of one made by hand as a start for a new
+        # table: with the mark, it is the generator's, and removed (and named).
         self.put("source/include/Db/Tbl/Gone", self.cat.read("source/include/Db/Tbl/Alpha"))
         # What a run that was killed left beside a file it replaced.
         self.put("source/tbl/.gen_tables-99-3-old", self.cat.read("source/tbl/Tables1.cpp"))
@@ -856,7 +931,7 @@ class GeneratedFolders(unittest.TestCase):
                    "source/include/Db/Tbl/backup", "tests/generated/TableProbes.cpp"]
         for args, code in ((["--check"], 1), ([], 0)):
             with self.subTest(args=args):
-                got, err = self.cat.run(*args)
+                got, out, err = self.cat.run_all(*args)
                 self.assertEqual(got, code, err)
                 self.assertNotIn("Traceback", err)
                 notes = [line for line in err.split("\n") if line.startswith("note: ")]
@@ -865,6 +940,9 @@ class GeneratedFolders(unittest.TestCase):
         files, folders = snapshot(self.cat.root)
         self.assertEqual(set(before[0]) - set(files),
                          {"source/include/Db/Tbl/Gone", "source/tbl/.gen_tables-99-3-old"})
+        self.assertEqual(out.split("\n"), ["removed: source/include/Db/Tbl/Gone",
+                                           "removed: source/tbl/.gen_tables-99-3-old",
+                                           "3 tables; 0 file(s) written, 2 removed", ""], "each file removed is named")
         for rel in foreign[:2] + foreign[3:] + ["source/include/Db/Tbl/backup/Alpha"]:
             self.assertEqual(files[rel], before[0][rel], rel)
         self.assertEqual(folders, before[1])
@@ -889,6 +967,68 @@ class GeneratedFolders(unittest.TestCase):
         self.assertEqual(code, 1, err)
         self.assertIn("out of date: source/include/Db/Tbl/Alpha (a folder stands in its place)", err)
 
+
+    def test_a_file_of_the_generator_with_other_line_ends_is_out_of_date(self):
+        # As a checkout with core.autocrlf makes them: the generator's still, but not its text.
+        crlf = ["platform/tbl/Tables1.cpp", "source/include/Db/Tbl/Alpha"]
+        before = snapshot(self.cat.root)
+        for rel in crlf:
+            self.cat.write(rel, self.cat.read(rel).replace("\n", "\r\n"))
+        self.put("source/include/Db/Tbl/Gone", self.cat.read("source/include/Db/Tbl/Alpha"))
+        code, err = self.cat.run("--check")
+        self.assertEqual(code, 1, err)
+        self.assertEqual(err.split("\n"), [f"out of date: {rel}" for rel in crlf] + [
+            "no longer generated: source/include/Db/Tbl/Gone",
+            "generated files differ from the catalogue; run: python3 tools/gen_tables.py", ""])
+        self.assertEqual(self.cat.run_all(), (0, "removed: source/include/Db/Tbl/Gone\n"
+                                                 "3 tables; 2 file(s) written, 1 removed\n", ""))
+        self.assertEqual(snapshot(self.cat.root), before)
+
+    # A generated file as a merge leaves it, with git's conflict markers: (what, its text, made of
+    # the header's first line OURS, its first line THEIRS on another branch and the rest REST,
+    # whether it is the generator's still). It is when every side of a conflict that begins the
+    # file begins with the generator's mark (the merge base's text too, where git shows one).
+    CONFLICTED = [
+        ("both sides begin with the mark", "<<<<<<< HEAD\n{OURS}\n=======\n{THEIRS}\n>>>>>>> other\n{REST}",
+         True),
+        ("both sides and the base begin with the mark (diff3)",
+         "<<<<<<< HEAD\n{OURS}\n||||||| merged common ancestors\n{OURS}\n=======\n{THEIRS}\n>>>>>>> other\n{REST}",
+         True),
+        ("both sides added the file (diff3: no base text)",
+         "<<<<<<< HEAD\n{OURS}\n{REST}||||||| empty tree\n=======\n{THEIRS}\n{REST}>>>>>>> other\n", True),
+        ("the mark first, a conflict further on",
+         "{OURS}\n<<<<<<< HEAD\n// one\n=======\n// other\n>>>>>>> other\n{REST}", True),
+        ("both sides begin with the mark, CRLF line ends",
+         "<<<<<<< HEAD\r\n{OURS}\r\n=======\r\n{THEIRS}\r\n>>>>>>> other\r\n{REST}", True),
+        ("a side that is somebody's", "<<<<<<< HEAD\n// my notes\n=======\n{THEIRS}\n>>>>>>> other\n{REST}",
+         False),
+        ("a base text that is somebody's",
+         "<<<<<<< HEAD\n{OURS}\n||||||| base\n// my notes\n=======\n{THEIRS}\n>>>>>>> other\n{REST}", False),
+        ("a side that is empty", "<<<<<<< HEAD\n=======\n{THEIRS}\n>>>>>>> other\n{REST}", False),
+        ("markers that end no conflict", "<<<<<<< HEAD\n{OURS}\n=======\n{THEIRS}\n{REST}", False),
+    ]
+
+    def test_a_file_of_the_generator_that_holds_conflict_markers_is_written_anew(self):
+        rel = "source/include/Db/Tbl/Alpha"
+        ours, rest = self.cat.read(rel).split("\n", 1)
+        theirs = ours.replace("schema/02-test.toml", "schema/04-new.toml")
+        before = snapshot(self.cat.root)
+        for what, text, generators in self.CONFLICTED:
+            with self.subTest(what):
+                self.cat.write(rel, text.format(OURS=ours, THEIRS=theirs, REST=rest))
+                reason = ("it holds git's conflict markers" if generators
+                          else "a file that the generator did not write stands in its place")
+                code, err = self.cat.run("--check")
+                self.assertEqual(code, 1, err)
+                self.assertIn(f"out of date: {rel} ({reason})\n", err)
+                code, err = self.cat.run()
+                if generators:
+                    self.assertEqual((code, err), (0, f"note: {rel}: held git's conflict markers; written anew "
+                                                      f"from the catalogue\n"))
+                    self.assertEqual(snapshot(self.cat.root), before)
+                else:
+                    self.assertEqual((code, err), (3, f"error: cannot write {rel}: {reason}\nnothing was written\n"))
+                    self.assertEqual(self.cat.read(rel), text.format(OURS=ours, THEIRS=theirs, REST=rest))
 
     # What stands at a path that a run must write: (what, what is put there, the edit of the
     # catalogue that makes the run write the path or None, the path, what the refusal says).
@@ -1168,6 +1308,53 @@ class OneRunAtATime(unittest.TestCase):
         self.assertEqual((check.returncode, out, err), (0, "", ""), "the tree it reads is the catalogue's")
 
 
+class ClosedPipes(unittest.TestCase):
+    """A reader that goes away early (gen_tables.py | head -0) changes nothing of what a run does:
+    no traceback, and the exit status is the run's."""
+
+    # (what, the change made before the run, its arguments, whether stderr goes to the closed pipe
+    # too, its exit status)
+    CASES = [
+        ("a run that writes, its output closed", "revise", [], False, 0),
+        ("a run that writes, after a note, both outputs closed", "revise", [], True, 0),
+        ("a check that finds files out of date", "revise", ["--check"], True, 1),
+        ("a catalogue refused", "refuse", [], True, 2),
+        ("a run refused a path", "block", [], True, 3),
+    ]
+
+    def test_a_pipe_closed_early_leaves_the_run_its_work_and_status(self):
+        for what, change, args, both, status in self.CASES:
+            with self.subTest(what):
+                cat = Catalogue()
+                self.addCleanup(cat.close)
+                self.assertEqual(cat.run()[0], 0)
+                # A note comes before any writing.
+                cat.write("source/include/Db/Tbl/NOTES.md", "notes\n")
+                if change == "revise":
+                    cat.write("schema/02-test.toml", TABLES.replace('revision = "1.47.210.2"', 'revision = "1.48"'))
+                elif change == "refuse":
+                    cat.write("schema/02-test.toml", TABLES.replace('["modified", "x"]', '["modified", "q"]'))
+                elif change == "block":
+                    cat.write("platform/tbl/Tables1.cpp", "// mine\n")
+                before = snapshot(cat.root)
+                read, write_end = os.pipe()
+                os.close(read)  # the reader is gone before the run says anything
+                try:
+                    proc = subprocess.Popen([sys.executable, GENERATOR, "--root", cat.root, *args],
+                                            stdout=write_end, stderr=write_end if both else subprocess.PIPE)
+                finally:
+                    os.close(write_end)
+                _, err = proc.communicate(timeout=120)
+                self.assertEqual(proc.returncode, status, err)
+                if not both:
+                    self.assertEqual([line for line in err.decode().splitlines() if not line.startswith("note: ")],
+                                     [], "no traceback")
+                if change == "revise" and not args:
+                    self.assertIn('"1.48"', cat.read("source/include/Db/Tbl/Alpha"), "the run wrote its files")
+                else:
+                    self.assertEqual(snapshot(cat.root), before)
+
+
 class TheCommand(unittest.TestCase):
     """The generator run as a command from somewhere else than a repository's tools/."""
 
@@ -1189,6 +1376,20 @@ class TheCommand(unittest.TestCase):
         self.assertEqual(result.stderr.split("\n"), [
             f"error: schema/: cannot read the catalogue's folder: No such file or directory (in {where}); "
             f"give the repository's root with --root", "1 problem(s) in the catalogue; nothing was written", ""])
+
+    def test_an_older_python_is_told_which_the_generator_needs(self):
+        # The script's own syntax is Python 3.6's; a Python of any version is also made to look
+        # older than 3.11, so that the message is checked wherever no older one is installed.
+        pretend = ("import runpy, sys; sys.version_info = (3, 10, 13, 'final', 0); "
+                   f"sys.argv = [{GENERATOR!r}]; runpy.run_path({GENERATOR!r}, run_name='__main__')")
+        runs = [([path, GENERATOR], executable, version) for path, executable, version in old_pythons()]
+        runs.append(([sys.executable, "-c", pretend], sys.executable, "3.10.13"))
+        for command, executable, version in runs:
+            with self.subTest(version=version, python=command[0]):
+                result = subprocess.run(command, capture_output=True, text=True)
+                self.assertEqual((result.returncode, result.stdout, result.stderr), (2, "", (
+                    f"error: the generator needs Python 3.11 or later (for tomllib); this is Python {version} "
+                    f"({executable})\n")))
 
     def test_the_script_alone_says_what_it_lacks(self):
         where, result = self.run_copy("gen_tables.py")

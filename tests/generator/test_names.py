@@ -196,11 +196,12 @@ class RawDump:
 
 
 def _dump(tmp, std, source, include_dirs):
-    """The raw dump of one translation unit, compiled in a folder of its own."""
+    """The raw dump of one translation unit, compiled in a folder of its own with the build's
+    warnings, as errors."""
     os.makedirs(tmp)
     result = subprocess.run(
-        [compiler(), f"-std={std}", "-pthread", "-fsyntax-only", "-fdump-lang-raw", source,
-         *(f"-I{d}" for d in include_dirs)], cwd=tmp, capture_output=True, text=True)
+        [compiler(), f"-std={std}", "-pthread", "-Wall", "-Wextra", "-Werror", "-fsyntax-only",
+         "-fdump-lang-raw", source, *(f"-I{d}" for d in include_dirs)], cwd=tmp, capture_output=True, text=True)
     if result.returncode != 0:
         raise AssertionError(f"{source} does not compile:\n{result.stderr}")
     dumps = glob.glob(os.path.join(tmp, "*.raw"))
@@ -229,18 +230,37 @@ def compiler_globals():
 USES_EVERY_TABLE = re.compile(r'^\s*#\s*include\s+"tbl/TableList\.h"', re.M)
 
 
+# Edits of the generator's test catalogue (every kind of table and column) for the compiler's
+# view: columns named as the binding's members are (its row record has none of its own but its
+# columns, constructor and destructor), one of them the serial column and one a heap text, and
+# a referenced column whose "??!" would be a trigraph.
+VIEW_EDITS = [
+    ('serial = "counter"', 'serial = "m_row"'),
+    ('types = "b|s|t|f|"', 'types = "b|s|t|f|i|"'),
+    ('["counter", "b"],\n  ["note", "s"],', '["m_row", "b"],\n  ["m_note", "s"],'),
+    ('  ["ratio", "f"],\n', '  ["ratio", "f"],\n  ["m_flags", "i"],\n'),
+    ("foreign_keys = []", 'foreign_keys = [{ references = "APP_Client", pairs = [["m_flags", "id??!"]] }]'),
+]
+
+
 @functools.lru_cache(maxsize=None)
 def generated_code_view():
-    """What the compiler sees of the generated code itself, on the generator's test catalogue:
-    (the names that the generated units, and the units of the library and the tests that
-    include every table, declare at global scope beside the tables' own; the members of the
-    tables' classes and of their bases, but for the columns and the reserved areas named after
-    them)."""
+    """What the compiler sees of the generated code itself, on the generator's test catalogue
+    (with VIEW_EDITS), built with the build's warnings as errors: (the names that the generated
+    units, and the units of the library and the tests that include every table, declare at
+    global scope beside the tables' own; the members of the tables' classes and of their bases,
+    but for the row records' columns and the reserved areas named after them)."""
     sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-    import test_gen_tables  # the generator's test catalogue: every kind of table and column
+    import test_gen_tables
 
     cat = test_gen_tables.Catalogue()
     try:
+        text = test_gen_tables.TABLES
+        for old, new in VIEW_EDITS:
+            if old not in text:
+                raise AssertionError(f"the edit must change the test catalogue: {old!r}")
+            text = text.replace(old, new, 1)
+        cat.write("schema/02-test.toml", text)
         code, err = cat.run()
         if code != 0:
             raise AssertionError(f"the test catalogue is refused:\n{err}")
@@ -257,14 +277,14 @@ def generated_code_view():
             dumps = list(pool.map(lambda i: _dump(os.path.join(tmp, str(i)), "c++17", units[i], include_dirs),
                                   range(len(units))))
         own = {name for t in tables.values() for name, _ in catalogue.declared_names(t)}
-        columns = {c.name for t in tables.values() for c in t.columns}
         declared = set().union(*(d.globals() for d in dumps)) - own
         probes = next(d for u, d in zip(units, dumps) if os.path.basename(u).startswith("TableProbes"))
         members = set()
         for t in tables.values():
-            for cls, _ in catalogue._generated_names(t.class_name, t.defined, t.typed_row):
-                members |= probes.members(cls)
-        members = {n for n in members - columns if not n.startswith(name_rules.RESERVE_PREFIX)}
+            for cls, what in catalogue._generated_names(t.class_name, t.defined, t.typed_row):
+                found = probes.members(cls)
+                members |= found - {c.name for c in t.columns} if what == "row record" else found
+        members = {n for n in members if not n.startswith(name_rules.RESERVE_PREFIX)}
         shown = [os.path.relpath(u, cat.root if u.startswith(cat.root) else ROOT) for u in units]
         return frozenset(declared), frozenset(members), shown
     finally:
@@ -404,7 +424,7 @@ class NamesOfTheHeaders(unittest.TestCase):
         for name in ("m_row", "m_revision", "m_indicators", "dataBindClearFirstTime", "chkRevision",
                      "m_label", "b_newDBBase", "getColumnName_t2", "s_isInitialized", "m_columnVec"):
             self.assertIn(name, members, "the compiler's list is read")
-        for name in ("id", "note", "Alpha", "Alpha_t2", "m_uColumnReserve_title"):
+        for name in ("id", "m_note", "m_flags", "Alpha", "Alpha_t2", "m_uColumnReserve_title"):
             self.assertNotIn(name, members, "columns, reserved areas and the classes themselves are not members")
         missing = sorted(n for n in members if name_rules.class_name_taken(n) is None)
         self.assertEqual(missing, [], f"members of the generated classes, accepted as a class; {UPDATE}")

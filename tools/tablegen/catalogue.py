@@ -16,7 +16,9 @@ from .model import (CLEARINGS, HEADER_PREFIX, MAX_BINDING_BYTES, MAX_COLUMNS, MA
 from .names import CXX_KEYWORDS, IDENT, class_name_taken, reserved_name
 
 TOKEN = re.compile(r"([ixbftsu])([1-9][0-9]*)?\Z")
-REVISION = re.compile(r"[0-9]+\.[0-9]+(\.[0-9]+\.[0-9]+)?\Z")
+# An RCS revision: a trunk revision, or a revision on a branch of any depth (the library passes
+# it on as text).
+REVISION = re.compile(r"[0-9]+\.[0-9]+(\.[0-9]+\.[0-9]+)*\Z")
 
 TABLE_KEYS_REQUIRED = (
     "class", "sql", "header", "line", "revision", "types", "serial", "primary_key", "order_by",
@@ -238,7 +240,8 @@ def _check_stamps(raw, sql, bad):
         bad("line", f"{_number(line)} is larger than {MAX_LINE}, the largest line a registration "
                     f"failure reports (an int)")
     if not REVISION.match(raw["revision"]):
-        bad("revision", f"{raw['revision']!r} must be two or four dot-separated numbers")
+        bad("revision", f"{_shown(raw['revision'])} must be an RCS revision: an even number of "
+                        f"dot-separated numbers (1.47, 1.47.210.2, 1.1.278.4.2.1)")
 
 
 class _Columns:
@@ -270,8 +273,6 @@ def _check_column_name(cls, cname, field, bad):
            cls + "_t2": "the table's typed row description"}
     if not IDENT.match(cname):
         bad(field, f"column name {_shown(cname)} is not an identifier")
-    elif cname.startswith("m_"):
-        bad(field, f"column name {cname!r} cannot be a field of the row record")
     elif cname.startswith("DB_TBL_"):
         bad(field, f"column name {cname!r} cannot be a field of the row record: DB_TBL_ begins "
                    f"the tables' header guards")
@@ -442,7 +443,16 @@ def _check_foreign_keys(raw_fks, cols, bad):
                         for p in pairs)):
             bad(field, "pairs must be a non-empty list of [local, referenced] names")
             continue
-        for local, _ in pairs:
+        named = {}  # local text -> the first pair naming it
+        for j, (local, _) in enumerate(pairs):
+            if local in named:
+                # The library maps each local text to one referenced column: a second pair is lost.
+                if cols.names(local) and not cols.reported(local):
+                    bad(f"{field}: pairs[{j + 1}]", f"local column {local!r} is named again ({named[local]} "
+                                                    f"names it); the declaration's map keeps one pair per "
+                                                    f"local column")
+                continue
+            named[local] = f"pairs[{j + 1}]"
             if not cols.names(local):
                 bad(field, f"local column {local!r} names no column")
         fks.append(ForeignKey(ref, [tuple(p) for p in pairs]))
@@ -487,18 +497,46 @@ def _check_table(rel, subsystem, raw, index, problems):
                  raw["serial"], key_column, list(keys), raw["order_by"], cols.list, fks)
 
 
+def _is_catalogue_file(name):
+    return name.endswith(".toml") and not name.startswith(".")
+
+
+def _misnamed(name):
+    """Whether a file of schema/ looks like a catalogue file of another name: ".toml" in another
+    letter case, or followed by more ("44-new.TOML", "44-new.toml.txt")."""
+    lower = name.lower()
+    return (not name.startswith(".") and not _is_catalogue_file(name)
+            and (lower.endswith(".toml") or ".toml." in lower))
+
+
+def _not_read(misnamed):
+    """What the message of a table defined nowhere adds about files that were not read."""
+    if not misnamed:
+        return ""
+    return (f" (not read: {', '.join('schema/' + _shown_file_name(n) for n in misnamed)}; a catalogue "
+            f"file's name ends in \".toml\")")
+
+
+def _shown_file_name(name):
+    """A file name as a message gives it: bytes that are not UTF-8, and control characters,
+    escaped."""
+    shown = os.fsencode(name).decode("utf-8", "backslashreplace")
+    if shown == name and any(unicodedata.category(ch) == "Cc" for ch in name):  # C0, DEL and C1
+        return name.encode("unicode_escape").decode("ascii")
+    return shown
+
+
 def _check_file_name(name, problems):
     """Whether a schema file's name can stand in the generated files' head comments."""
-    shown = os.fsencode(name).decode("utf-8", "backslashreplace")
     try:
         name.encode("utf-8")
     except UnicodeEncodeError:
-        problems.add(f"schema/{shown}: file name: not valid UTF-8; the generated files name their "
-                     f"source file")
+        problems.add(f"schema/{_shown_file_name(name)}: file name: not valid UTF-8; the generated files "
+                     f"name their source file")
         return False
     if any(unicodedata.category(ch) == "Cc" for ch in name):  # C0, DEL and C1
-        problems.add(f"schema/{shown.encode('unicode_escape').decode('ascii')}: file name: holds a "
-                     f"control character; the generated files name their source file")
+        problems.add(f"schema/{_shown_file_name(name)}: file name: holds a control character; the "
+                     f"generated files name their source file")
         return False
     return True
 
@@ -559,7 +597,10 @@ def _load_catalogue(root):
     tables = {}
     declared = set()  # classes the subsystem files name, also in tables refused
     unnamed = set()  # the SQL names of tables whose class is not a name at all
-    files = sorted(f for f in listed_files if f.endswith(".toml") and f != "order.toml")
+    # A name that begins with "." is no catalogue file (editors' lock files and swap files); one
+    # that looks like a catalogue file's misnamed is not read, but named where a table is missing.
+    files = sorted(f for f in listed_files if _is_catalogue_file(f) and f != "order.toml")
+    misnamed = sorted(f for f in listed_files if _misnamed(f))
     for name in files:
         rel = f"schema/{name}"
         if not _check_file_name(name, problems):
@@ -619,7 +660,7 @@ def _load_catalogue(root):
         for i, (cls, _, sql) in enumerate(order):
             if cls not in declared and sql not in unnamed:
                 problems.add(f"{ORDER_FILE}: table {cls}: class: tables[{i + 1}] lists it, but no "
-                             f"file of schema/ defines it")
+                             f"file of schema/ defines it{_not_read(misnamed)}")
 
     # What the generated code declares for each table must be declared once.
     owners = {}

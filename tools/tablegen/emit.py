@@ -11,6 +11,8 @@ def cxx_string(s):
             out.append("\\\\")
         elif ch == '"':
             out.append('\\"')
+        elif ch == "?" and out and out[-1].endswith("?"):
+            out.append("\\?")  # never "??": a trigraph ("??!") is replaced before C++17, warned of in it
         elif ch == "\t":
             out.append("\\t")
         elif b < 0x20 or b > 0x7e:

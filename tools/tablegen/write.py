@@ -58,18 +58,73 @@ class FileSystem:
 FS = FileSystem()
 
 
-def _begins_with_mark(data):
-    """Whether a file's bytes (or its first line) begin with the generator's mark."""
-    return MARK.match(data.split(b"\n", 1)[0]) is not None
+# Why a generated path is written: nothing stands there, or a text of the generator's, or one
+# of the generator's that holds git's conflict markers.
+NEW, OURS, CONFLICTED = "new", "ours", "conflicted"
+# The lines by which git marks a conflict in a file that a merge could not resolve: the start of
+# one side, the start of the merge base's text (in the diff3 styles), the start of the other side,
+# and the end.
+CONFLICT_BEGIN, CONFLICT_BASE, CONFLICT_SPLIT, CONFLICT_END = b"<<<<<<< ", b"||||||| ", b"=======", b">>>>>>> "
 
 
-def _marked(path):
-    """Whether a regular file starts with the generator's mark."""
+def _lines(data):
+    """A file's lines, without their line ends (LF or CRLF: a checkout may have either)."""
+    return [line[:-1] if line.endswith(b"\r") else line for line in data.split(b"\n")]
+
+
+def _is_mark(line):
+    return MARK.match(line) is not None
+
+
+def _conflicts(lines):
+    """The conflicts that git marked in a file's lines: for each, the line where it begins and
+    its sections (one side, the merge base's text where shown, the other side), each a list of
+    lines. Markers out of that order are no conflict."""
+    found, sections, split = [], None, False
+    for i, line in enumerate(lines):
+        if line.startswith(CONFLICT_BEGIN):
+            start, sections, split = i, [[]], False
+        elif sections is None:
+            continue
+        elif line.startswith(CONFLICT_BASE) and len(sections) == 1:
+            sections.append([])
+        elif line == CONFLICT_SPLIT and not split:
+            sections.append([])
+            split = True
+        elif line.startswith(CONFLICT_END) and split:
+            found.append((start, sections))
+            sections = None
+        else:
+            sections[-1].append(line)
+    return found
+
+
+def ownership(data):
+    """Whose a generated file's text is: OURS when it begins with the generator's mark; CONFLICTED
+    when it holds git's conflict markers and is the generator's all the same (it begins with the
+    mark, or with a conflict whose every side begins with it; the merge base's text, where git
+    shows it, too, unless the file had none: both sides added it); None when it is somebody's."""
+    lines = _lines(data)
+    conflicts = _conflicts(lines)
+    if _is_mark(lines[0]):
+        return CONFLICTED if conflicts else OURS
+    if not conflicts or conflicts[0][0] != 0:
+        return None
+    sections = conflicts[0][1]
+    sides = [sections[0], sections[-1]]
+    base = sections[1:-1]
+    if all(side and _is_mark(side[0]) for side in sides) and all(not b or _is_mark(b[0]) for b in base):
+        return CONFLICTED
+    return None
+
+
+def _read_ownership(path):
+    """The ownership of a regular file's text (None when it cannot be read)."""
     try:
         with open(path, "rb") as f:
-            return _begins_with_mark(f.readline(1024))
+            return ownership(f.read())
     except OSError:
-        return False
+        return None
 
 
 class LockError(Exception):
@@ -126,8 +181,10 @@ def _blocking_parent(root, rel):
 
 def needs_writing(root, rel, data):
     """Whether the generated path `rel` must be written to hold `data`: False when it holds them
-    already. Raises WriteError when what stands there must not be replaced, as it is somebody's
-    own: a file that the generator did not write, a symbolic link, a folder, a special file."""
+    already; else why: NEW when nothing stands there, or the ownership of the text that does
+    (OURS, CONFLICTED). Raises WriteError when what stands there must not be replaced, as it is
+    somebody's own: a file that the generator did not write, a symbolic link, a folder, a
+    special file."""
     blocking = _blocking_parent(root, rel)
     if blocking is not None:
         raise WriteError(rel, f"{blocking} is not a folder")
@@ -135,7 +192,7 @@ def needs_writing(root, rel, data):
     try:
         st = os.lstat(path)
     except FileNotFoundError:
-        return True
+        return NEW
     except OSError as e:
         raise WriteError(rel, e.strerror)
     if stat.S_ISLNK(st.st_mode):
@@ -154,9 +211,10 @@ def needs_writing(root, rel, data):
     current = _read(rel, path)
     if current == data:
         return False
-    if not _begins_with_mark(current):
+    whose = ownership(current)
+    if whose is None:
         raise WriteError(rel, "a file that the generator did not write stands in its place")
-    return True
+    return whose
 
 
 def _read(rel, path):
@@ -168,10 +226,10 @@ def _read(rel, path):
 
 
 def survey(root, files):
-    """What stands in the generated folders beside `files`: (stale, foreign). Stale files were
-    written by an earlier run and are no longer produced; foreign entries (files, folders) are
-    somebody else's."""
-    stale, foreign = [], []
+    """What stands in the generated folders beside `files`: (stale, foreign, conflicted). Stale
+    files were written by an earlier run and are no longer produced, conflicted ones among them
+    hold git's conflict markers; foreign entries (files, folders) are somebody else's."""
+    stale, foreign, conflicted = [], [], []
     for d, pattern in GENERATED_NAMES.items():
         full = os.path.join(root, d)
         if not os.path.isdir(full):
@@ -185,12 +243,16 @@ def survey(root, files):
             if rel in files:
                 continue
             path = os.path.join(full, name)
-            ours = pattern.match(name) or SCRATCH.match(name)
-            if ours and os.path.isfile(path) and not os.path.islink(path) and _marked(path):
-                stale.append(rel)
-            else:
+            named = pattern.match(name) or SCRATCH.match(name)
+            whose = (_read_ownership(path) if named and os.path.isfile(path) and not os.path.islink(path)
+                     else None)
+            if whose is None:
                 foreign.append(rel)
-    return sorted(stale), sorted(foreign)
+                continue
+            stale.append(rel)
+            if whose == CONFLICTED:
+                conflicted.append(rel)
+    return sorted(stale), sorted(foreign), sorted(conflicted)
 
 
 def generated_paths(root):
