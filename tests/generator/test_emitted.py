@@ -23,6 +23,7 @@ DECLARATIONS = [
     ("\u8868", "name", "\U0001f511"),  # three and four bytes
     ('quo"te\\back\tslash', "modified", "x\\y\"z"),  # escaped in the literal
     ("ctl\u00017", "title", "\u007f0"),  # control bytes, a digit after each
+    ("tri??=graph", "id", "id??!??(??"),  # no trigraph in the literal, the question marks kept
 ]
 
 PROGRAM = textwrap.dedent("""\
