@@ -2,7 +2,8 @@
 # The library as its users get it: builds it twice for one date in two fresh directories (the
 # two must be identical), installs it into a temporary prefix, checks what was installed, and
 # builds and runs a user of it through find_package, through pkg-config and with the product's
-# access layer in place of the stand-in; installs it again with the library directory lib64,
+# access layer in place of the stand-in; compiles every table header under hardened warnings
+# with each compiler there is; installs it again with the library directory lib64,
 # whole and by components in two prefixes, checks that the pkg-config files, the CMake package
 # and the run path name it and builds users there; then configures the library as a
 # subdirectory; last, runs the README's own install commands and builds and runs its program as
@@ -68,6 +69,45 @@ cmake -S "$here" -B "$tmp/user-other" -DCMAKE_PREFIX_PATH="$tmp/tables-only" \
   -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF >/dev/null
 cmake --build "$tmp/user-other" >/dev/null
 "$tmp/user-other/consumer"
+
+# Every table header in one user, through pkg-config's plain -I, with the warnings that hardened
+# builds turn on, on each compiler there is and each standard it knows.
+step "the table headers under -Wformat=2 -Werror"
+{
+  (cd "$prefix/include" && for header in Db/Tbl/*; do printf '#include "%s"\n' "$header"; done)
+  printf '#include "%s"\n' "$here/consumer.cpp"
+} >"$tmp/headers.cpp"
+hardened=(-O2 -Wall -Wextra -Wpedantic -Wshadow -Wformat=2 -Werror)
+read -ra cflags <<<"$(PKG_CONFIG_PATH="$libdir/pkgconfig" pkg-config --cflags dbTbl)"
+started=$SECONDS
+compiled=()
+for cxx in g++ clang++; do
+  if ! command -v "$cxx" >/dev/null; then
+    step "  $cxx is not installed: the headers are not compiled with it"
+    continue
+  fi
+  # C++20 and C++23 by their drafts' names on a compiler that knows no other.
+  for std in 17:17 20:2a 23:2b; do
+    flag=
+    for name in "${std%%:*}" "${std#*:}"; do
+      if "$cxx" "-std=c++$name" -x c++ -fsyntax-only - </dev/null 2>/dev/null; then
+        flag=-std=c++$name
+        break
+      fi
+    done
+    [ -n "$flag" ] || { echo "$cxx knows no C++${std%%:*}" >&2; exit 1; }
+    log=$tmp/headers-$cxx$flag.log
+    ("$cxx" "$flag" "${hardened[@]}" "${cflags[@]}" -c "$tmp/headers.cpp" -o /dev/null >"$log" 2>&1 ||
+      echo "failed: $cxx $flag ${hardened[*]} ${cflags[*]}" >>"$log") &
+    compiled+=("$cxx $flag")
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  done
+done
+wait
+for log in "$tmp"/headers-*.log; do
+  if [ -s "$log" ]; then cat "$log" >&2; echo "the table headers are not quiet: $log" >&2; exit 1; fi
+done
+step "  quiet with ${compiled[*]} ($((SECONDS - started)) s)"
 
 step "installed with the library directory lib64"
 # The install's library directory is fixed when it is configured: the second build, configured
