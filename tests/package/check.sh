@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The library as its users get it: builds it twice for one date in two fresh directories (the
 # two must be identical), installs it into a temporary prefix, checks what was installed, and
-# builds and runs a user of it through find_package, through pkg-config and with the product's
-# access layer in place of the stand-in; compiles every table header under hardened warnings
+# builds and runs a user of it through find_package and through pkg-config; builds and runs
+# users against the table library installed alone with the stand-in in another prefix as the
+# access layer, linked with --as-needed; compiles every table header under hardened warnings
 # with each compiler there is; installs it again with the library directory lib64,
 # whole and by components in two prefixes, checks that the pkg-config files, the CMake package
 # and the run path name it and builds users there; then configures the library as a
@@ -59,16 +60,35 @@ PKG_CONFIG_PATH="$libdir/pkgconfig" pkg-config --exists --print-errors dbTbl
 PKG_CONFIG_PATH="$libdir/pkgconfig" make -s -C "$here" OUT="$tmp/user-pkgconfig"
 "$tmp/user-pkgconfig"
 
-step "a user with another access layer (the table library installed alone)"
 cmake --install "$tmp/one" --prefix "$tmp/tables-only" --component tables >/dev/null
+cmake --install "$tmp/one" --prefix "$tmp/standin-only" --component standin >/dev/null
 if find "$tmp/tables-only" -name '*dbplatform*' | grep -q .; then
   echo "the tables component installs the stand-in" >&2; exit 1
 fi
-cmake -S "$here" -B "$tmp/user-other" -DCMAKE_PREFIX_PATH="$tmp/tables-only" \
-  -DZELDB_ACCESS_LAYER="$libdir/libdbplatform.so" -DZELDB_ACCESS_LAYER_INCLUDE_DIR="$prefix/include" \
-  -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF >/dev/null
-cmake --build "$tmp/user-other" >/dev/null
-"$tmp/user-other/consumer"
+lib=${libdir#"$prefix"/}
+# access_layer HOW: the options that define ZelDbTables::dbplatform from the stand-in's prefix
+# (library: an imported library; targets: the stand-in's own targets file), in $layer_options.
+access_layer() {
+  case $1 in
+    library) layer_options=("-DZELDB_ACCESS_LAYER=$tmp/standin-only/$lib/libdbplatform.so"
+      "-DZELDB_ACCESS_LAYER_INCLUDE_DIR=$tmp/standin-only/include") ;;
+    targets) layer_options=("-DZELDB_STANDIN_TARGETS=$tmp/standin-only/$lib/cmake/ZelDbTables/ZelDbTablesStandInTargets.cmake") ;;
+    *) layer_options=() ;;
+  esac
+}
+
+# The table library and the stand-in in two prefixes: a program that calls only dbChkRevTbl(),
+# linked with --as-needed, needs libdbplatform.so itself and finds it by its own run path.
+step "a user with another access layer (the table library installed alone), linked with --as-needed"
+for layer in library targets; do
+  access_layer $layer
+  cmake -S "$here" -B "$tmp/user-other-$layer" -DCMAKE_PREFIX_PATH="$tmp/tables-only" "${layer_options[@]}" \
+    -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror" -DCMAKE_EXE_LINKER_FLAGS=-Wl,--as-needed \
+    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF >/dev/null
+  cmake --build "$tmp/user-other-$layer" >/dev/null
+  env -u LD_LIBRARY_PATH "$tmp/user-other-$layer/consumer"
+  env -u LD_LIBRARY_PATH "$tmp/user-other-$layer/revision"
+done
 
 # Every table header in one user, through pkg-config's plain -I, with the warnings that hardened
 # builds turn on, on each compiler there is and each standard it knows.
@@ -189,7 +209,7 @@ in_tmp() { sed -e "s#/opt/zeldb#$tmp/readme-prefix#g" -e "s#build-release#$tmp/r
 run_readme() {
   local log=$tmp/readme-${3:-$1}.log rewrite=${4:-in_tmp}
   readme "$1" >/dev/null
-  if ! (cd "$2" && readme "$1" | $rewrite | bash -euo pipefail >"$log" 2>&1); then
+  if ! (cd "$2" && readme "$1" | $rewrite | env -u LD_LIBRARY_PATH bash -euo pipefail >"$log" 2>&1); then
     cat "$log" >&2
     echo "the README's '$1' block failed${3:+ ($3)}" >&2
     exit 1
@@ -216,7 +236,6 @@ printed_both "$tmp/readme-pkg-config.log"
 # The table library installed alone in one prefix, the stand-in alone in another standing for
 # another access layer, whose dbplatform.pc comes first on PKG_CONFIG_PATH as the README says.
 step "the README's program, built with pkg-config, with another access layer first"
-cmake --install "$tmp/one" --prefix "$tmp/standin-only" --component standin >/dev/null
 apart() {
   sed -e "s#PKG_CONFIG_PATH=/opt/zeldb/#PKG_CONFIG_PATH=$tmp/standin-only/lib/pkgconfig:/opt/zeldb/#" \
     -e "s#/opt/zeldb#$tmp/tables-only#g"
@@ -227,4 +246,14 @@ mkdir -p "$tmp/readme-apart"
 readme app.cpp >"$tmp/readme-apart/app.cpp"
 run_readme pkg-config "$tmp/readme-apart" pkg-config-apart apart
 printed_both "$tmp/readme-pkg-config-apart.log"
+# The same for a program that calls only dbChkRevTbl(), linked with --as-needed (before the
+# libraries, as compilers that turn it on by default put it): it needs the access layer itself.
+step "the same, linked with --as-needed, for a program that calls only dbChkRevTbl()"
+as_needed() { apart | sed 's#^c++ #c++ -Wl,--as-needed #'; }
+[[ $(readme pkg-config | as_needed) = *"c++ -Wl,--as-needed "* ]] || {
+  echo "the README's 'pkg-config' block has no line that begins with 'c++ '" >&2; exit 1; }
+mkdir -p "$tmp/readme-revision"
+cp "$here/revision.cpp" "$tmp/readme-revision/app.cpp"
+run_readme pkg-config "$tmp/readme-revision" pkg-config-revision as_needed
+grep -E "^revision check over every table: " "$tmp/readme-pkg-config-revision.log"
 step "all passed"
