@@ -7,6 +7,9 @@ include(CMakePackageConfigHelpers)
 set(ZELDB_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/ZelDbTables)
 set(ZELDB_PKGCONFIG_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
 
+# The mark tells the package's configuration that a ZelDbTables::dbplatform defined before it,
+# from these targets installed in another prefix, is the stand-in.
+set_target_properties(dbplatform PROPERTIES ZELDB_STANDIN ON EXPORT_PROPERTIES ZELDB_STANDIN)
 install(TARGETS dbplatform EXPORT ZelDbTablesStandInTargets
   LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT standin)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/include/dbplatform

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # The library as its users get it: builds it twice for one date in two fresh directories (the
 # two must be identical), installs it into a temporary prefix, checks what was installed, and
-# builds and runs a user of it through find_package, through pkg-config and with the product's
-# access layer in place of the stand-in; installs it again with the library directory lib64,
-# whole and by components in two prefixes, checks that the pkg-config files, the CMake package
-# and the run path name it and builds users there; then configures the library as a
-# subdirectory; last, runs the README's own install commands and builds and runs its program as
-# the README says, also with another access layer first on PKG_CONFIG_PATH.
+# builds and runs a user of it through find_package and through pkg-config; checks what each
+# component installs and what find_package says of each component in each install; builds and
+# runs users against the table library installed alone with the stand-in in another prefix as
+# the access layer, linked with --as-needed; compiles every table header under hardened warnings
+# with each compiler there is; installs it again with the library directory lib64, whole and by
+# components in two prefixes, checks that the pkg-config files, the CMake package and the run
+# path name it and builds users there; then configures the library as a subdirectory; last, runs
+# the README's own install commands and builds and runs its program as the README says, also
+# with another access layer first on PKG_CONFIG_PATH, there also a program that calls only
+# dbChkRevTbl(), linked with --as-needed.
 #   tests/package/check.sh [jobs]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -58,16 +62,149 @@ PKG_CONFIG_PATH="$libdir/pkgconfig" pkg-config --exists --print-errors dbTbl
 PKG_CONFIG_PATH="$libdir/pkgconfig" make -s -C "$here" OUT="$tmp/user-pkgconfig"
 "$tmp/user-pkgconfig"
 
-step "a user with another access layer (the table library installed alone)"
+# What each component holds, exactly as the README lists it: the table library, its headers,
+# the package's configuration and table targets and dbTbl.pc in "tables"; the stand-in, its
+# headers, its targets and dbplatform.pc in "standin"; both together in the whole install.
 cmake --install "$tmp/one" --prefix "$tmp/tables-only" --component tables >/dev/null
+cmake --install "$tmp/one" --prefix "$tmp/standin-only" --component standin >/dev/null
 if find "$tmp/tables-only" -name '*dbplatform*' | grep -q .; then
   echo "the tables component installs the stand-in" >&2; exit 1
 fi
-cmake -S "$here" -B "$tmp/user-other" -DCMAKE_PREFIX_PATH="$tmp/tables-only" \
-  -DZELDB_ACCESS_LAYER="$libdir/libdbplatform.so" -DZELDB_ACCESS_LAYER_INCLUDE_DIR="$prefix/include" \
-  -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF >/dev/null
-cmake --build "$tmp/user-other" >/dev/null
-"$tmp/user-other/consumer"
+lib=${libdir#"$prefix"/}
+# listing DIR: every file under DIR, the build type in the targets files' names as CONFIG.
+listing() {
+  (cd "$1" && find . \( -type f -o -type l \) | sed -e 's#^\./##' -e 's#Targets-[a-z]*\.cmake$#Targets-CONFIG.cmake#') |
+    LC_ALL=C sort
+}
+holds_tables() {
+  (cd "$root/source/include" && find Db -type f | sed 's#^#include/#')
+  printf "$lib/%s\n" libdbTbl.so pkgconfig/dbTbl.pc cmake/ZelDbTables/ZelDbTablesConfig.cmake \
+    cmake/ZelDbTables/ZelDbTablesConfigVersion.cmake cmake/ZelDbTables/ZelDbTablesTargets.cmake \
+    cmake/ZelDbTables/ZelDbTablesTargets-CONFIG.cmake
+}
+holds_standin() {
+  (cd "$root/platform/include" && find dbplatform -type f | sed 's#^#include/#')
+  printf "$lib/%s\n" libdbplatform.so pkgconfig/dbplatform.pc \
+    cmake/ZelDbTables/ZelDbTablesStandInTargets.cmake cmake/ZelDbTables/ZelDbTablesStandInTargets-CONFIG.cmake
+}
+for install in tables:tables-only standin:standin-only "tables standin:prefix"; do
+  if ! diff <(for component in ${install%%:*}; do holds_"$component"; done | LC_ALL=C sort) \
+    <(listing "$tmp/${install#*:}") >"$tmp/holds.diff"; then
+    cat "$tmp/holds.diff" >&2
+    echo "the install of '${install%%:*}' holds other files than the README lists (<: missing, >: more)" >&2
+    exit 1
+  fi
+done
+step "each component holds what the README lists"
+
+# access_layer HOW: the options that define ZelDbTables::dbplatform from the stand-in's prefix
+# (library: an imported library; targets: the stand-in's own targets file), in $layer_options.
+access_layer() {
+  case $1 in
+    library) layer_options=("-DZELDB_ACCESS_LAYER=$tmp/standin-only/$lib/libdbplatform.so"
+      "-DZELDB_ACCESS_LAYER_INCLUDE_DIR=$tmp/standin-only/include") ;;
+    targets) layer_options=("-DZELDB_STANDIN_TARGETS=$tmp/standin-only/$lib/cmake/ZelDbTables/ZelDbTablesStandInTargets.cmake") ;;
+    *) layer_options=() ;;
+  esac
+}
+# find_package with components, against the whole install, the table library alone (with the
+# access layer defined before, or not) and the stand-in alone. Each case: prefix | access layer
+# (-, library, targets) | COMPONENTS | OPTIONAL_COMPONENTS | what CMake's output says
+# ("ZelDbTables found: ..." when found).
+no_standin="(the stand-in platform) is not installed in $tmp/tables-only;"
+unknown='(the package has "tables" and "standin")'
+finds=(
+  "prefix|-|||ZelDbTables found: tables=TRUE standin=TRUE"
+  "prefix|-|tables||ZelDbTables found: tables=TRUE standin=TRUE"
+  "prefix|-|standin||ZelDbTables found: tables=TRUE standin=TRUE"
+  "prefix|-|tables;standin||ZelDbTables found: tables=TRUE standin=TRUE"
+  "prefix|-|tables|standin;extra|ZelDbTables found: tables=TRUE standin=TRUE extra=FALSE"
+  "prefix|-|tables;extra||unknown component \"extra\" $unknown"
+  "prefix|-|Tables;extra|standin|unknown components \"Tables\", \"extra\" $unknown"
+  "tables-only|-|||Reason given by package: the stand-in platform is not installed; define ZelDbTables::dbplatform for the access layer"
+  "tables-only|-|tables||the component \"tables\" needs an access layer: the component \"standin\" $no_standin define ZelDbTables::dbplatform for the access layer before find_package(ZelDbTables)"
+  "tables-only|-||standin|the component \"tables\" needs an access layer"
+  "tables-only|-|standin||the component \"standin\" $no_standin without it, define ZelDbTables::dbplatform for the access layer before find_package(ZelDbTables)"
+  "tables-only|library|||ZelDbTables found: tables=TRUE standin=FALSE"
+  "tables-only|library|tables|standin|ZelDbTables found: tables=TRUE standin=FALSE"
+  "tables-only|library|standin||the component \"standin\" is not used: ZelDbTables::dbplatform was defined before find_package(ZelDbTables), for the access layer in the stand-in's place"
+  "tables-only|targets|tables;standin||ZelDbTables found: tables=TRUE standin=TRUE"
+  "standin-only|-|standin||Could not find a package configuration file provided by \"ZelDbTables\""
+)
+count=0
+for case in "${finds[@]}"; do
+  IFS='|' read -r at layer components optional says <<<"$case"
+  count=$((count + 1))
+  dir=$tmp/find-$count
+  access_layer "$layer"
+  cmake -S "$here" -B "$dir" -DCMAKE_PREFIX_PATH="$tmp/$at" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
+    -DZELDB_COMPONENTS="$components" -DZELDB_OPTIONAL_COMPONENTS="$optional" "${layer_options[@]}" \
+    >"$dir.log" 2>&1 && found=yes || found=no
+  # CMake wraps the package's reason over lines. The package gives its own reason: no error
+  # of CMake's (a file not found, say) comes before find_package's own.
+  said=$(tr -s ' \n' '  ' <"$dir.log")
+  other=$(grep -E '^CMake Error' "$dir.log" | grep -vE '^CMake Error at CMakeLists.txt:[0-9]+ \(find_package\):$' || true)
+  if [[ $said != *"$says"* ]] || [ -n "$other" ] ||
+    [ "$found" != "$([[ $says = "ZelDbTables found:"* ]] && echo yes || echo no)" ]; then
+    cat "$dir.log" >&2
+    echo "find_package against $at (access layer: $layer) with COMPONENTS '$components'" \
+      "OPTIONAL_COMPONENTS '$optional' did not say (alone): $says" >&2
+    exit 1
+  fi
+done
+step "find_package: the components found, and the reason for an unknown or missing one ($count cases)"
+
+# The table library and the stand-in in two prefixes: a program that calls only dbChkRevTbl(),
+# linked with --as-needed, needs libdbplatform.so itself and finds it by its own run path.
+step "a user with another access layer (the table library installed alone), linked with --as-needed"
+for layer in library targets; do
+  access_layer $layer
+  cmake -S "$here" -B "$tmp/user-other-$layer" -DCMAKE_PREFIX_PATH="$tmp/tables-only" "${layer_options[@]}" \
+    -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror" -DCMAKE_EXE_LINKER_FLAGS=-Wl,--as-needed \
+    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF >/dev/null
+  cmake --build "$tmp/user-other-$layer" >/dev/null
+  env -u LD_LIBRARY_PATH "$tmp/user-other-$layer/consumer"
+  env -u LD_LIBRARY_PATH "$tmp/user-other-$layer/revision"
+done
+
+# Every table header in one user, through pkg-config's plain -I, with the warnings that hardened
+# builds turn on, on each compiler there is and each standard it knows.
+step "the table headers under -Wformat=2 -Werror"
+{
+  (cd "$prefix/include" && for header in Db/Tbl/*; do printf '#include "%s"\n' "$header"; done)
+  printf '#include "%s"\n' "$here/consumer.cpp"
+} >"$tmp/headers.cpp"
+hardened=(-O2 -Wall -Wextra -Wpedantic -Wshadow -Wformat=2 -Werror)
+read -ra cflags <<<"$(PKG_CONFIG_PATH="$libdir/pkgconfig" pkg-config --cflags dbTbl)"
+started=$SECONDS
+compiled=()
+for cxx in g++ clang++; do
+  if ! command -v "$cxx" >/dev/null; then
+    step "  $cxx is not installed: the headers are not compiled with it"
+    continue
+  fi
+  # C++20 and C++23 by their drafts' names on a compiler that knows no other.
+  for std in 17:17 20:2a 23:2b; do
+    flag=
+    for name in "${std%%:*}" "${std#*:}"; do
+      if "$cxx" "-std=c++$name" -x c++ -fsyntax-only - </dev/null 2>/dev/null; then
+        flag=-std=c++$name
+        break
+      fi
+    done
+    [ -n "$flag" ] || { echo "$cxx knows no C++${std%%:*}" >&2; exit 1; }
+    log=$tmp/headers-$cxx$flag.log
+    ("$cxx" "$flag" "${hardened[@]}" "${cflags[@]}" -c "$tmp/headers.cpp" -o /dev/null >"$log" 2>&1 ||
+      echo "failed: $cxx $flag ${hardened[*]} ${cflags[*]}" >>"$log") &
+    compiled+=("$cxx $flag")
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+  done
+done
+wait
+for log in "$tmp"/headers-*.log; do
+  if [ -s "$log" ]; then cat "$log" >&2; echo "the table headers are not quiet: $log" >&2; exit 1; fi
+done
+step "  quiet with ${compiled[*]} ($((SECONDS - started)) s)"
 
 step "installed with the library directory lib64"
 # The install's library directory is fixed when it is configured: the second build, configured
@@ -149,7 +286,7 @@ in_tmp() { sed -e "s#/opt/zeldb#$tmp/readme-prefix#g" -e "s#build-release#$tmp/r
 run_readme() {
   local log=$tmp/readme-${3:-$1}.log rewrite=${4:-in_tmp}
   readme "$1" >/dev/null
-  if ! (cd "$2" && readme "$1" | $rewrite | bash -euo pipefail >"$log" 2>&1); then
+  if ! (cd "$2" && readme "$1" | $rewrite | env -u LD_LIBRARY_PATH bash -euo pipefail >"$log" 2>&1); then
     cat "$log" >&2
     echo "the README's '$1' block failed${3:+ ($3)}" >&2
     exit 1
@@ -176,7 +313,6 @@ printed_both "$tmp/readme-pkg-config.log"
 # The table library installed alone in one prefix, the stand-in alone in another standing for
 # another access layer, whose dbplatform.pc comes first on PKG_CONFIG_PATH as the README says.
 step "the README's program, built with pkg-config, with another access layer first"
-cmake --install "$tmp/one" --prefix "$tmp/standin-only" --component standin >/dev/null
 apart() {
   sed -e "s#PKG_CONFIG_PATH=/opt/zeldb/#PKG_CONFIG_PATH=$tmp/standin-only/lib/pkgconfig:/opt/zeldb/#" \
     -e "s#/opt/zeldb#$tmp/tables-only#g"
@@ -187,4 +323,14 @@ mkdir -p "$tmp/readme-apart"
 readme app.cpp >"$tmp/readme-apart/app.cpp"
 run_readme pkg-config "$tmp/readme-apart" pkg-config-apart apart
 printed_both "$tmp/readme-pkg-config-apart.log"
+# The same for a program that calls only dbChkRevTbl(), linked with --as-needed (before the
+# libraries, as compilers that turn it on by default put it): it needs the access layer itself.
+step "the same, linked with --as-needed, for a program that calls only dbChkRevTbl()"
+as_needed() { apart | sed 's#^c++ #c++ -Wl,--as-needed #'; }
+[[ $(readme pkg-config | as_needed) = *"c++ -Wl,--as-needed "* ]] || {
+  echo "the README's 'pkg-config' block has no line that begins with 'c++ '" >&2; exit 1; }
+mkdir -p "$tmp/readme-revision"
+cp "$here/revision.cpp" "$tmp/readme-revision/app.cpp"
+run_readme pkg-config "$tmp/readme-revision" pkg-config-revision as_needed
+grep -E "^revision check over every table: " "$tmp/readme-pkg-config-revision.log"
 step "all passed"

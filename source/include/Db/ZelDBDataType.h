@@ -104,9 +104,14 @@ class ZelDBPrimitiveType : public ZelDBDataTypeBase {
 
   void setString() const override {
     char buffer[100];
+    // The format is the value type's own (one conversion, matching ZelDBFormatArg), never a
+    // literal here: keep the users' builds with -Wformat-nonliteral (-Wformat=2) quiet about it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
     if (std::snprintf(buffer, sizeof(buffer), getFormatString(), ZelDBFormatArg(m_value)) < 0) {
       buffer[0] = '\0';
     }
+#pragma GCC diagnostic pop
     m_strValue = buffer;
   }
 

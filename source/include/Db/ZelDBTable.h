@@ -341,8 +341,12 @@ ZELDB_SHARED void ZelDBBindFinish(DBtable& table, const ZelDBTableDef& def, void
     try {
       table.m_tran->addObject(&table);
     } catch (...) {
+      // The table's own format (one %08x, the binding's address), never a literal here.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat-nonliteral"
       log_error(def.header, def.line, def.failureFormat,
                 static_cast<unsigned int>(reinterpret_cast<std::uintptr_t>(&table)));
+#pragma GCC diagnostic pop
     }
   }
 }
