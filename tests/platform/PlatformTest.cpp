@@ -87,6 +87,31 @@ TEST_F(StandIn, AnArmedFailureHitsTheNthCallOnce) {
   EXPECT_THROW(dbstandin::failOnCall(dbstandin::Call::SetOrderBy, 0), std::invalid_argument);
 }
 
+TEST_F(StandIn, AFaultThrowsAPlainValueOrSetsTheModeOfTheTableCalledFor) {
+  using dbstandin::Call;
+  using dbstandin::Fault;
+  DBtable table("T", 0, nullptr);
+  dbstandin::failOnCall(Call::SetOrderBy, 1, Fault::ThrowValue);
+  try {
+    table.setOrderBy("a");
+    ADD_FAILURE() << "nothing thrown";
+  } catch (const std::exception&) {
+    ADD_FAILURE() << "a standard exception";
+  } catch (const dbstandin::InjectedValue& value) {
+    EXPECT_EQ(value.call, Call::SetOrderBy);
+  }
+
+  // Through the connection object, too: it knows its table.
+  dbstandin::failOnCall(Call::SetExtIndicatorArray, 1, Fault::BindMode2);
+  table.m_connObject->setExtIndicatorArray(&table);
+  EXPECT_EQ(table.m_bindMode, 2);
+  EXPECT_EQ(table.m_connObject->m_extIndicators, &table) << "and the call does its work";
+  for (Call call : {Call::LogError, Call::StrncpyS, Call::SemaphoreCreate}) {
+    EXPECT_THROW(dbstandin::failOnCall(call, 1, Fault::BindMode2), std::invalid_argument)
+        << dbstandin::callName(call) << " is made for no table";
+  }
+}
+
 TEST_F(StandIn, ATableLeavesItsTransactionAndReleasesItsTypedRow) {
   DBtran tran;
   const long tables = dbstandin::liveTables();
