@@ -52,10 +52,14 @@ TEST(LogError, WritesFileLineAndTheFormattedMessage) {
   log_error("source/x", 42, "%s Constructor [0x%08x], caught an exception", "T", 0xabcu);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "source/x:42: T Constructor [0x00000abc], caught an exception\n");
-  ::testing::internal::CaptureStderr();
-  const std::string longText(2000, 'y');
-  log_error("f", 1, "%s", longText.c_str());
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "f:1: " + longText + "\n");
+  // Whole at any length: on either side of the 512-byte buffer that a short message fits in.
+  for (std::size_t length : {511u, 512u, 513u, 2000u}) {
+    SCOPED_TRACE(length);
+    const std::string text(length, 'y');
+    ::testing::internal::CaptureStderr();
+    log_error("f", 1, "%s", text.c_str());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "f:1: " + text + "\n");
+  }
 }
 
 class StandIn : public StandInTest {};
