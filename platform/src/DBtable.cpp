@@ -10,7 +10,7 @@ unsigned char DBtable::b_newDBBase = 1;
 FXCriticalSection DBtable::DBCriticalSection;
 
 void ZelSimpleDBConnObject::setExtIndicatorArray(void* indicators) {
-  dbstandin::enter(dbstandin::Call::SetExtIndicatorArray, [&](dbstandin::Event& e) {
+  dbstandin::enter(dbstandin::Call::SetExtIndicatorArray, m_table, [&](dbstandin::Event& e) {
     e.object = this;
     e.pointer = indicators;
   });
@@ -18,7 +18,7 @@ void ZelSimpleDBConnObject::setExtIndicatorArray(void* indicators) {
 }
 
 void DBtran::addObject(DBtable* table) {
-  dbstandin::enter(dbstandin::Call::AddObject, [&](dbstandin::Event& e) {
+  dbstandin::enter(dbstandin::Call::AddObject, table, [&](dbstandin::Event& e) {
     e.object = this;
     e.pointer = table;
   });
@@ -41,7 +41,8 @@ DBtable::DBtable(const char* tableName, int options, DBtran* tran)
       m_connObject(&m_conn),
       m_tableName(tableName),
       m_options(options) {
-  dbstandin::enter(dbstandin::Call::DBtableCreate, [&](dbstandin::Event& e) {
+  m_conn.m_table = this;
+  dbstandin::enter(dbstandin::Call::DBtableCreate, this, [&](dbstandin::Event& e) {
     e.object = this;
     e.text = tableName ? tableName : "";
     e.pointer = tran;
@@ -58,7 +59,7 @@ DBtable::~DBtable() {
 }
 
 void DBtable::setOrderBy(const char* orderBy) {
-  dbstandin::enter(dbstandin::Call::SetOrderBy, [&](dbstandin::Event& e) {
+  dbstandin::enter(dbstandin::Call::SetOrderBy, this, [&](dbstandin::Event& e) {
     e.object = this;
     e.text = orderBy ? orderBy : "";
     e.pointer = orderBy;

@@ -14,6 +14,7 @@ struct State {
   std::mutex mutex;
   std::vector<Event> events;
   std::array<int, kCalls> failAt{};  // 0: no failure armed; n: the nth next call fails
+  std::array<Fault, kCalls> faults{};
   RevisionCheck revisionCheck;
 };
 
@@ -89,12 +90,18 @@ std::vector<Event> events(Call call) {
   return selected;
 }
 
-void failOnCall(Call call, int nth) {
+void failOnCall(Call call, int nth, Fault fault) {
   if (nth < 1) throw std::invalid_argument("failOnCall: nth counts from 1");
+  if (fault == Fault::BindMode2 &&
+      (call == Call::LogError || call == Call::StrncpyS || call == Call::SemaphoreCreate)) {
+    throw std::invalid_argument(std::string("failOnCall: ") + callName(call) +
+                                " is made for no table");
+  }
   std::lock_guard<std::mutex> lock(state().mutex);
   int& slot = state().failAt[static_cast<std::size_t>(call)];
   if (slot == 0) ++g_armed;
   slot = nth;
+  state().faults[static_cast<std::size_t>(call)] = fault;
 }
 
 void clearFailures() {
@@ -128,16 +135,18 @@ void reset() {
   state().events.clear();
 }
 
-void enter(Call call, Event&& event) {
+void enter(Call call, DBtable* table, Event&& event) {
   const bool record = g_recording.load(std::memory_order_relaxed);
   if (!active()) return;
   bool fail = false;
+  Fault fault = Fault::Throw;
   {
     std::lock_guard<std::mutex> lock(state().mutex);
     int& slot = state().failAt[static_cast<std::size_t>(call)];
     if (slot != 0 && --slot == 0) {
       --g_armed;
       fail = true;
+      fault = state().faults[static_cast<std::size_t>(call)];
     }
     if (record) {
       event.call = call;
@@ -152,11 +161,20 @@ void enter(Call call, Event&& event) {
       state().events.push_back(std::move(event));
     }
   }
-  if (fail) throw InjectedFailure(call);
+  if (!fail) return;
+  switch (fault) {
+    case Fault::Throw:
+      throw InjectedFailure(call);
+    case Fault::ThrowValue:
+      throw InjectedValue{call};
+    case Fault::BindMode2:
+      if (table != nullptr) table->m_bindMode = 2;
+      return;
+  }
 }
 
 int chkRevision(const char* className, const char* revision, DBtable& table) {
-  enter(Call::ChkRevision, [&](Event& e) { e.text = className; });
+  enter(Call::ChkRevision, &table, [&](Event& e) { e.text = className; });
   g_revisionChecks.fetch_add(1, std::memory_order_relaxed);
   if (!g_hasRevisionCheck.load()) return 0;
   RevisionCheck check;
@@ -168,7 +186,7 @@ int chkRevision(const char* className, const char* revision, DBtable& table) {
 }
 
 void dataBindClearFirstTime(DBtable& table, const char* className) {
-  enter(Call::DataBindClearFirstTime, [&](Event& e) {
+  enter(Call::DataBindClearFirstTime, &table, [&](Event& e) {
     e.object = &table;
     e.text = className;
   });

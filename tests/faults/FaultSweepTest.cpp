@@ -1,9 +1,11 @@
 // Faults injected into every table of the catalogue, through the tables' own revision checks:
 // each allocation of a binding's construction fails in turn, and each platform call that the
-// construction makes fails once, with the table's static description unfilled and filled, with
-// and without a transaction. After each failure the caller has seen what the binding pattern
-// promises, nothing is left alive or allocated, neither lock is held, and the next construction
-// is complete and equal to an undisturbed one.
+// construction makes fails once, throwing a standard exception and then a plain value, with the
+// table's static description unfilled and filled, with and without a transaction; each call of
+// the access layer made for the binding before its registration sets the binding mode to 2 once.
+// After each failure the caller has seen what the binding pattern promises, nothing is left alive
+// or allocated, neither lock is held, and the next construction is complete and equal to an
+// undisturbed one.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +29,7 @@
 namespace {
 
 using dbstandin::Call;
+using dbstandin::Fault;
 
 struct Config {
   bool unfilled;     // the static description is filled again by every construction
@@ -43,8 +46,11 @@ std::string describeConfig(const Config& c) {
 // How one construction ended; filling it allocates nothing.
 struct Outcome {
   bool built = false;               // the revision check saw the complete binding
+  bool registered = false;          // ... registered with its transaction
+  int mode = 0;                     // ... and its binding mode
   bool badAlloc = false;            // std::bad_alloc reached the caller
   bool injected = false;            // an injected platform failure reached the caller
+  bool value = false;               // ... as the plain value
   Call call = Call::DBtableCreate;  // which one
 };
 
@@ -62,6 +68,8 @@ class Sweep {
     if (config.unfilled) resetStatics(*m_probe.def);
     dbstandin::setDefaultTransaction(config.transaction ? &m_tran : nullptr);
     m_built = false;
+    m_registered = false;
+    m_mode = 0;
     Outcome outcome;
     try {
       m_entry.check();
@@ -70,9 +78,15 @@ class Sweep {
     } catch (const dbstandin::InjectedFailure& e) {
       outcome.injected = true;
       outcome.call = e.call();
+    } catch (const dbstandin::InjectedValue& e) {
+      outcome.injected = true;
+      outcome.value = true;
+      outcome.call = e.call;
     }
     dbstandin::setDefaultTransaction(nullptr);
     outcome.built = m_built;
+    outcome.registered = m_registered;
+    outcome.mode = m_mode;
     m_describe = false;
     return outcome;
   }
@@ -117,6 +131,11 @@ class Sweep {
     m_built = true;
     countingAllocator::disarm();  // the construction is over
     m_binding = &table;
+    m_mode = table.m_bindMode;
+    if (table.m_tran != nullptr) {
+      const std::vector<DBtable*> registered = table.m_tran->objects();
+      m_registered = std::find(registered.begin(), registered.end(), &table) != registered.end();
+    }
     if (m_describe) m_seen = describeBinding(table);
     return 0;
   }
@@ -171,6 +190,8 @@ class Sweep {
   const TableProbe& m_probe;
   DBtran m_tran;
   bool m_built = false;
+  bool m_registered = false;
+  int m_mode = 0;
   bool m_describe = false;
   const void* m_binding = nullptr;
   std::string m_seen;
@@ -224,6 +245,32 @@ std::vector<Call> expectedCalls(const CatTable& t, bool transaction) {
   if (transaction) calls.push_back(Call::AddObject);
   return calls;
 }
+
+// The calls of the access layer that are made for the binding before it registers, each of
+// which may set the binding mode.
+bool setsBindMode(Call call) {
+  return call == Call::DBtableCreate || call == Call::SetOrderBy ||
+         call == Call::DataBindClearFirstTime || call == Call::SetExtIndicatorArray;
+}
+
+const char* faultName(Fault fault) {
+  switch (fault) {
+    case Fault::Throw:
+      return "a standard exception";
+    case Fault::ThrowValue:
+      return "a plain value";
+    case Fault::BindMode2:
+      return "mode 2";
+  }
+  return "?";
+}
+
+// One fault of the sweep: the nth call of `call` meets `fault`.
+struct PlannedFault {
+  Call call;
+  int nth;
+  Fault fault;
+};
 
 // The line a failed registration logs, as the catalogue gives the table's header, line and
 // failure text.
@@ -296,23 +343,34 @@ class FaultSweep : public StandInTest {
       EXPECT_GE(failingAllocations, 1) << "the binding itself is allocated";
       totals.allocationPoints += failingAllocations;
 
-      // Every platform call in turn, and the logger failing after a failed registration.
+      // Every platform call in turn, and the logger failing after a failed registration: each
+      // throws both kinds; the access layer's calls before registration set mode 2 as well.
       const std::vector<Call> calls = sweep.calls(config);
       ASSERT_EQ(calls, expectedCalls(*table, config.transaction))
           << "the platform calls that are made to fail in turn";
+      const long throwing = static_cast<long>(calls.size()) + (config.transaction ? 1 : 0);
       totals.expectedPlatformFaults +=
-          static_cast<long>(calls.size()) + (config.transaction ? 1 : 0);
+          2 * throwing + std::count_if(calls.begin(), calls.end(), setsBindMode);
 
-      std::vector<std::pair<Call, int>> faults;
+      std::vector<PlannedFault> faults;
       std::map<Call, int> nth;
-      for (Call call : calls) faults.emplace_back(call, ++nth[call]);
-      if (config.transaction) faults.emplace_back(Call::LogError, 1);
-      for (const auto& fault : faults) {
-        const Call call = fault.first;
-        SCOPED_TRACE(::testing::Message() << dbstandin::callName(call) << " #" << fault.second);
+      for (Call call : calls) {
+        const int n = ++nth[call];
+        for (Fault fault : {Fault::Throw, Fault::ThrowValue}) faults.push_back({call, n, fault});
+        if (setsBindMode(call)) faults.push_back({call, n, Fault::BindMode2});
+      }
+      if (config.transaction) {
+        for (Fault fault : {Fault::Throw, Fault::ThrowValue}) {
+          faults.push_back({Call::LogError, 1, fault});
+        }
+      }
+      for (const PlannedFault& fault : faults) {
+        const Call call = fault.call;
+        SCOPED_TRACE(::testing::Message() << dbstandin::callName(call) << " #" << fault.nth << ", "
+                                          << faultName(fault.fault));
         ++totals.platformFaults;
-        if (call == Call::LogError) dbstandin::failOnCall(Call::AddObject, 1);
-        dbstandin::failOnCall(call, fault.second);
+        if (call == Call::LogError) dbstandin::failOnCall(Call::AddObject, 1, fault.fault);
+        dbstandin::failOnCall(call, fault.nth, fault.fault);
         ::testing::internal::CaptureStderr();
         if (config.unfilled) resetStatics(*probe.def);
         countingAllocator::start();
@@ -328,14 +386,28 @@ class FaultSweep : public StandInTest {
         expectNothingLeft(probe, tables, semaphores);
         EXPECT_TRUE(sweep.transaction().objects().empty());
         EXPECT_FALSE(outcome.badAlloc);
-        if (call == Call::AddObject) {
-          // A failed registration is logged once and swallowed: the binding is complete.
+        if (fault.fault == Fault::BindMode2) {
+          // Mode 2 skips the registration; the DBtable constructor's is overwritten by the
+          // binding's own mode, 1, before it could.
+          const bool overwritten = call == Call::DBtableCreate;
           EXPECT_TRUE(outcome.built);
           EXPECT_FALSE(outcome.injected);
+          EXPECT_EQ(outcome.mode, overwritten ? 1 : 2);
+          EXPECT_EQ(outcome.registered, overwritten && config.transaction)
+              << "registered exactly when the mode is not 2";
+          EXPECT_EQ(logged, "");
+        } else if (call == Call::AddObject) {
+          // A failed registration, whatever was thrown, is logged once and swallowed: the
+          // binding is complete.
+          EXPECT_TRUE(outcome.built);
+          EXPECT_FALSE(outcome.injected);
+          EXPECT_FALSE(outcome.registered);
           EXPECT_EQ(logged, expectedLog(*table, sweep.bindingAddress()));
         } else {
           EXPECT_FALSE(outcome.built) << "the failure reaches the caller";
           EXPECT_TRUE(outcome.injected);
+          EXPECT_EQ(outcome.value, fault.fault == Fault::ThrowValue)
+              << "what was thrown reaches the caller";
           EXPECT_EQ(outcome.call, call);
           EXPECT_EQ(logged, "");
         }

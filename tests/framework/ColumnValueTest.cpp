@@ -290,10 +290,22 @@ TEST(ColumnValue, TimeStampSetDataAndText) {
   EXPECT_EQ(v.setData(reinterpret_cast<const char*>(&ts), 0, 16, false), 1);
   v.setString();
   EXPECT_EQ(v.getStr(), "2026-12-16 09:05:03");
-  const std::uint32_t fraction = 120000000;
-  EXPECT_EQ(v.setData(reinterpret_cast<const char*>(&fraction), 12, 4, false), 1);
-  v.setString();
-  EXPECT_EQ(v.getStr(), "2026-12-16 09:05:03.120000000");
+  // Nine fraction digits, leading zeros kept; none for a zero fraction.
+  struct Case {
+    std::uint32_t fraction;
+    const char* text;
+  };
+  const std::vector<Case> cases = {
+      {120000000, "2026-12-16 09:05:03.120000000"}, {5, "2026-12-16 09:05:03.000000005"},
+      {99999999, "2026-12-16 09:05:03.099999999"},  {100000000, "2026-12-16 09:05:03.100000000"},
+      {999999999, "2026-12-16 09:05:03.999999999"}, {0, "2026-12-16 09:05:03"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fraction);
+    EXPECT_EQ(v.setData(reinterpret_cast<const char*>(&c.fraction), 12, 4, false), 1);
+    v.setString();
+    EXPECT_EQ(v.getStr(), c.text);
+  }
 }
 
 TEST(ColumnValue, StringSetDataWritesAtAnOffsetAndCutsOnRequest) {

@@ -52,10 +52,14 @@ TEST(LogError, WritesFileLineAndTheFormattedMessage) {
   log_error("source/x", 42, "%s Constructor [0x%08x], caught an exception", "T", 0xabcu);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
             "source/x:42: T Constructor [0x00000abc], caught an exception\n");
-  ::testing::internal::CaptureStderr();
-  const std::string longText(2000, 'y');
-  log_error("f", 1, "%s", longText.c_str());
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "f:1: " + longText + "\n");
+  // Whole at any length: on either side of the 512-byte buffer that a short message fits in.
+  for (std::size_t length : {511u, 512u, 513u, 2000u}) {
+    SCOPED_TRACE(length);
+    const std::string text(length, 'y');
+    ::testing::internal::CaptureStderr();
+    log_error("f", 1, "%s", text.c_str());
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "f:1: " + text + "\n");
+  }
 }
 
 class StandIn : public StandInTest {};
@@ -85,6 +89,31 @@ TEST_F(StandIn, AnArmedFailureHitsTheNthCallOnce) {
   EXPECT_THROW(table.setOrderBy("2"), dbstandin::InjectedFailure);
   EXPECT_NO_THROW(table.setOrderBy("3"));
   EXPECT_THROW(dbstandin::failOnCall(dbstandin::Call::SetOrderBy, 0), std::invalid_argument);
+}
+
+TEST_F(StandIn, AFaultThrowsAPlainValueOrSetsTheModeOfTheTableCalledFor) {
+  using dbstandin::Call;
+  using dbstandin::Fault;
+  DBtable table("T", 0, nullptr);
+  dbstandin::failOnCall(Call::SetOrderBy, 1, Fault::ThrowValue);
+  try {
+    table.setOrderBy("a");
+    ADD_FAILURE() << "nothing thrown";
+  } catch (const std::exception&) {
+    ADD_FAILURE() << "a standard exception";
+  } catch (const dbstandin::InjectedValue& value) {
+    EXPECT_EQ(value.call, Call::SetOrderBy);
+  }
+
+  // Through the connection object, too: it knows its table.
+  dbstandin::failOnCall(Call::SetExtIndicatorArray, 1, Fault::BindMode2);
+  table.m_connObject->setExtIndicatorArray(&table);
+  EXPECT_EQ(table.m_bindMode, 2);
+  EXPECT_EQ(table.m_connObject->m_extIndicators, &table) << "and the call does its work";
+  for (Call call : {Call::LogError, Call::StrncpyS, Call::SemaphoreCreate}) {
+    EXPECT_THROW(dbstandin::failOnCall(call, 1, Fault::BindMode2), std::invalid_argument)
+        << dbstandin::callName(call) << " is made for no table";
+  }
 }
 
 TEST_F(StandIn, ATableLeavesItsTransactionAndReleasesItsTypedRow) {

@@ -84,6 +84,47 @@ constexpr ZelDBTableDef kTwice = {"TwiceFixture",
 
 TwiceFixture_t2::TwiceFixture_t2() { ZelDBBuildTypedRow(*this, kTwice); }
 
+// Names at the edges that no table of the catalogue reaches: columns whose names are every
+// letter, and the neighbours in case of '@', '[' and 0xC0; one foreign-key declaration that
+// gives one local column twice, which the generator refuses to write.
+class NamesFixture_t2 : public ZelDBRowBase {
+ public:
+  NamesFixture_t2();
+  ZELDB_TYPED_ROW(NamesFixture_t2)
+};
+DBPLATFORM_TYPED_ROW_STATICS(NamesFixture_t2)
+
+namespace {
+constexpr ZelDBColumnDef kNamesColumns[] = {
+    {"abcdefghijklmnopqrstuvwxyz", 'i', 26}, {"`", 'i', 1}, {"{", 'i', 1}, {"\xE0", 'i', 1}};
+constexpr const char* kNamesKeys[] = {"ABCDEFGHIJKLMNOPQRSTUVWXYZ"};
+constexpr ZelDBForeignKeyDef kNamesForeignKeys[] = {{1, "Referenced", "k", "first"},
+                                                    {1, "Referenced", "m", "other"},
+                                                    {1, "Referenced", "k", "second"}};
+constexpr ZelDBTableDef kNames = {"NamesFixture",
+                                  "NamesFixture",
+                                  "Table NamesFixture",
+                                  "abcdefghijklmnopqrstuvwxyz, `, {, \xE0",
+                                  "1.1",
+                                  "",
+                                  "",
+                                  "source/include/Db/Tbl/NamesFixture",
+                                  1,
+                                  "NamesFixture Constructor [0x%08x], caught an exception",
+                                  "i|i|i|i|",
+                                  kNamesColumns,
+                                  4,
+                                  nullptr,
+                                  kNamesKeys,
+                                  1,
+                                  nullptr,
+                                  kNamesForeignKeys,
+                                  3,
+                                  ZELDB_STATICS(NamesFixture_t2)};
+}  // namespace
+
+NamesFixture_t2::NamesFixture_t2() { ZelDBBuildTypedRow(*this, kNames); }
+
 namespace {
 
 class TypedRow : public StandInTest {};
@@ -137,6 +178,12 @@ TEST_F(TypedRow, AppAppCompat) {
   EXPECT_EQ(row.searchForeignKey("APP_iDAType"), 0);
 }
 
+TEST_F(TypedRow, ALaterPairWithTheSameLocalNameReplacesTheEarlierOne) {
+  NamesFixture_t2 row;
+  EXPECT_EQ(row.getForeignKeyMap(),
+            (ZelDBForeignKeyMap{{"Referenced", {{"k", "second"}, {"m", "other"}}}}));
+}
+
 TEST_F(TypedRow, ForeignKeyEntriesKeepTheNamesAsWritten) {
   APP_AppTypeGroupAssoc_t2 row;
   EXPECT_EQ(
@@ -172,6 +219,34 @@ TEST_F(TypedRow, KeyItemsFindTheirColumnWhateverTheirBlanksOrCase) {
   EXPECT_NE(answers.getPrimaryWhere().find(" SourceDeviceId  = ?"), std::string::npos);
   EXPECT_EQ(data[1], answers.m_columnMap.at("SourceDeviceId")) << "blank on both sides";
   EXPECT_EQ(keyed.getStructDef(), "i|s|b|");
+}
+
+// Letter case is ignored for A to Z alone: both ends of the range fold, their neighbours and
+// the bytes above 0x7F do not.
+TEST_F(TypedRow, KeyItemsFoldTheLettersAToZOnly) {
+  struct Case {
+    const char* what;
+    const char* item;
+    const char* column;  // nullptr: the item names no column
+  };
+  const std::vector<Case> cases = {
+      {"every letter", "ABCDEFGHIJKLMNOPQRSTUVWXYZ", "abcdefghijklmnopqrstuvwxyz"},
+      {"'@' (before 'A') beside the column '`' (before 'a')", "@", nullptr},
+      {"'[' (after 'Z') beside the column '{' (after 'z')", "[", nullptr},
+      {"0xC0 beside the column 0xE0, its lower case in Latin-1", "\xC0", nullptr},
+  };
+  NamesFixture_t2 row;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    row.m_primaryKeyVec.assign(1, c.item);
+    if (c.column != nullptr) {
+      std::vector<ZelDBDataTypeBase*> found;
+      EXPECT_NO_THROW(found = row.getPrimaryData());
+      EXPECT_EQ(found, std::vector<ZelDBDataTypeBase*>{row.m_columnMap.at(c.column)});
+    } else {
+      EXPECT_THROW(row.getPrimaryData(), std::logic_error);
+    }
+  }
 }
 
 TEST_F(TypedRow, MalformedDefinitionsAreClearErrors) {

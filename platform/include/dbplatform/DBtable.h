@@ -16,6 +16,7 @@ class ZelSimpleDBConnObject {
   void setExtIndicatorArray(void* indicators);
 
   void* m_extIndicators = nullptr;
+  DBtable* m_table = nullptr;  // the table it belongs to
 };
 
 class DBtran {

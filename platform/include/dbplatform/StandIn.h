@@ -42,7 +42,14 @@ struct Event {
   bool sectionHeld = false;        // whether the calling thread held the section
 };
 
-// What InjectedFailure throws.
+// What an armed call does when its turn comes.
+enum class Fault {
+  Throw,       // throws InjectedFailure, a standard exception
+  ThrowValue,  // throws InjectedValue, which is none
+  BindMode2,   // sets the binding mode of the table it is made for to 2, then does its work
+};
+
+// What Fault::Throw throws.
 class InjectedFailure : public std::runtime_error {
  public:
   explicit InjectedFailure(Call call);
@@ -52,14 +59,22 @@ class InjectedFailure : public std::runtime_error {
   Call m_call;
 };
 
+// What Fault::ThrowValue throws: a plain value, which no handler of a standard exception
+// catches.
+struct InjectedValue {
+  Call call;
+};
+
 // Recording is off until started; events() copies what was recorded since.
 void startRecording();
 void stopRecording();
 std::vector<Event> events();
 std::vector<Event> events(Call call);
 
-// The nth next call of `call` (1 = the next one) throws InjectedFailure, once.
-void failOnCall(Call call, int nth = 1);
+// The nth next call of `call` (1 = the next one) meets `fault`, once. Fault::BindMode2 needs a
+// call made for a table: the DBtable constructor, setOrderBy, dataBindClearFirstTime,
+// setExtIndicatorArray, addObject or chkRevision.
+void failOnCall(Call call, int nth = 1, Fault fault = Fault::Throw);
 void clearFailures();
 
 // Every table's chkRevision returns what the check gives; without one, 0. The check sees the
@@ -89,16 +104,21 @@ long liveSemaphores();
 void reset();
 
 // Internal: lets a platform call fail when asked to and records it when recording. `describe`
-// fills in the event; it runs only while recording, so that nothing is built otherwise.
+// fills in the event; it runs only while recording, so that nothing is built otherwise. `table`
+// is the table the call is made for, if any.
 bool recording();
 bool active();  // recording, or a failure armed
-void enter(Call call, Event&& event);
+void enter(Call call, DBtable* table, Event&& event);
 template <class Describe>
-void enter(Call call, Describe describe) {
+void enter(Call call, DBtable* table, Describe describe) {
   if (!active()) return;
   Event event;
   if (recording()) describe(event);
-  enter(call, std::move(event));
+  enter(call, table, std::move(event));
+}
+template <class Describe>
+void enter(Call call, Describe describe) {
+  enter(call, nullptr, describe);
 }
 void countTable(int delta);
 void countSemaphore(int delta);
