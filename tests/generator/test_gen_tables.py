@@ -493,7 +493,6 @@ class MalformedCatalogue(unittest.TestCase):
          "schema/order.toml: tables[3]: must be [class, subsystem, SQL name]"),
         ("a subsystem that is not a number", '["Gamma", 3, "Gamma"]', '["Gamma", true, "Gamma"]',
          "schema/order.toml: tables[3]: must be [class, subsystem, SQL name]"),
-        # Nothing would build: no unit of the library would have a table.
         # A file of schema/ that is not read, as its name is no catalogue file's: a table that
         # only it defines is missing, and the message names the file (but not an editor's file).
         ("tables defined in a file named *.TOML", '  ["Gamma", 3, "Gamma"],\n',
@@ -511,6 +510,7 @@ class MalformedCatalogue(unittest.TestCase):
          '  ["Gamma", 3, "Gamma"],\n  ["Delta", 4, "Delta"],\n',
          "schema/order.toml: table Delta: class: tables[4] lists it, but no file of schema/ defines it",
          {"beside": [("schema/.#04-new.toml", "subsystem = 4\n" + UNDEFINED_DELTA)], "whole": True}),
+        # Nothing would build: no unit of the library would have a table.
         ("no table at all", ORDER, "tables = []\n",
          "schema/order.toml: tables: the catalogue has no table; the library binds at least one",
          {"remove": ["schema/02-test.toml", "schema/03-other.toml"]}),
@@ -966,7 +966,6 @@ class GeneratedFolders(unittest.TestCase):
         code, err = self.cat.run("--check")
         self.assertEqual(code, 1, err)
         self.assertIn("out of date: source/include/Db/Tbl/Alpha (a folder stands in its place)", err)
-
 
     def test_a_file_of_the_generator_with_other_line_ends_is_out_of_date(self):
         # As a checkout with core.autocrlf makes them: the generator's still, but not its text.
