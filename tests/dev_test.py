@@ -92,6 +92,26 @@ class Dev(unittest.TestCase):
                 self.assertNotIn("./dev generate", out)
                 self.assertEqual(self.calls(), [], "cmake is never called")
 
+    def test_a_fault_of_the_generator_is_named_as_one(self):
+        emit = os.path.join(self.root, "tools", "tablegen", "emit.py")
+        with open(emit) as f:
+            text = f.read()
+        slip = "return [tables[c] for c, _, _ in order]"
+        self.assertIn(slip, text)
+        with open(emit, "w") as f:
+            f.write(text.replace(slip, slip.replace("tables[", "tabels["), 1))
+        for command in ("main", "test"):
+            with self.subTest(command):
+                code, out = self.dev(command)
+                self.assertEqual(code, 1, out)
+                self.assertIn("error: the generator itself failed (NameError: name 'tabels' is not defined)", out)
+                self.assertIn("stopped before building: the generator itself failed (exit status 4), a fault of "
+                              "its own code (above), not of schema/", out)
+                self.assertNotIn("./dev generate", out)
+                self.assertEqual(self.calls(), [], "cmake is never called")
+        code, out = self.dev("generate")
+        self.assertEqual(code, 4, out)
+
     def test_an_older_python_is_named_not_generated_around(self):
         pythons = old_pythons()
         if not pythons:

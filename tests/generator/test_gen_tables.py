@@ -3,7 +3,9 @@ import ast
 import contextlib
 import errno
 import io
+import itertools
 import os
+import re
 import select
 import shutil
 import stat
@@ -1201,6 +1203,30 @@ class AllOrNothing(unittest.TestCase):
                     self.assertEqual(state, self.before, "every file and folder as it was")
         self.assertEqual(failed, {"write", "replace", "mkdir"}, "each kind of step failed once")
 
+    def test_a_fault_of_the_generator_at_any_step_is_told_as_one(self):
+        operations = FailingFileSystem()
+        self.run_copy(operations)
+        outcomes = set()
+        for k in range(1, operations.count + 1):
+            with self.subTest(fail=k):
+                fs = FailingFileSystem(k, lambda _: ValueError("a slip of the generator's"))
+                code, err, state = self.run_copy(fs)
+                self.assertEqual(code, 4, err)
+                lines = err.splitlines()
+                outcome = "every file is written" if fs.failed == "unlink" else "every generated file is as it was"
+                self.assertEqual(lines[:2], [
+                    f"error: the generator itself failed (ValueError: a slip of the generator's); {outcome}. This is "
+                    f"a fault of the generator, not of the catalogue; the traceback follows",
+                    "Traceback (most recent call last):"])
+                self.assertEqual(lines[-1], "ValueError: a slip of the generator's")
+                if fs.failed == "unlink":
+                    # What was set aside and is not yet removed is the next run's to remove.
+                    state = ({rel: data for rel, data in state[0].items() if not re.search(
+                        r"/\.gen_tables-[0-9]+-[0-9]+-old$", rel)}, state[1])
+                self.assertEqual(state, self.after if fs.failed == "unlink" else self.before, outcome)
+                outcomes.add(outcome)
+        self.assertEqual(len(outcomes), 2)
+
 
 
 GENERATOR = os.path.join(ROOT, "tools", "gen_tables.py")
@@ -1308,8 +1334,9 @@ class OneRunAtATime(unittest.TestCase):
 
 
 class ClosedPipes(unittest.TestCase):
-    """A reader that goes away early (gen_tables.py | head -0) changes nothing of what a run does:
-    no traceback, and the exit status is the run's."""
+    """A reader that goes away early (gen_tables.py | head -0), or output to a full disk
+    (gen_tables.py > /dev/full), changes nothing of what a run does: no traceback, and the exit
+    status is the run's."""
 
     # (what, the change made before the run, its arguments, whether stderr goes to the closed pipe
     # too, its exit status)
@@ -1322,8 +1349,8 @@ class ClosedPipes(unittest.TestCase):
     ]
 
     def test_a_pipe_closed_early_leaves_the_run_its_work_and_status(self):
-        for what, change, args, both, status in self.CASES:
-            with self.subTest(what):
+        for (what, change, args, both, status), sink in itertools.product(self.CASES, ("a closed pipe", "/dev/full")):
+            with self.subTest(what, sink=sink):
                 cat = Catalogue()
                 self.addCleanup(cat.close)
                 self.assertEqual(cat.run()[0], 0)
@@ -1336,8 +1363,11 @@ class ClosedPipes(unittest.TestCase):
                 elif change == "block":
                     cat.write("platform/tbl/Tables1.cpp", "// mine\n")
                 before = snapshot(cat.root)
-                read, write_end = os.pipe()
-                os.close(read)  # the reader is gone before the run says anything
+                if sink == "/dev/full":
+                    write_end = os.open(sink, os.O_WRONLY)
+                else:
+                    read, write_end = os.pipe()
+                    os.close(read)  # the reader is gone before the run says anything
                 try:
                     proc = subprocess.Popen([sys.executable, GENERATOR, "--root", cat.root, *args],
                                             stdout=write_end, stderr=write_end if both else subprocess.PIPE)
@@ -1389,6 +1419,41 @@ class TheCommand(unittest.TestCase):
                 self.assertEqual((result.returncode, result.stdout, result.stderr), (2, "", (
                     f"error: the generator needs Python 3.11 or later (for tomllib); this is Python {version} "
                     f"({executable})\n")))
+
+    # A slip planted in a copy of the generator: (what, the module, its text, the slip, what the
+    # first line says of it).
+    SLIPS = [
+        ("a misspelt name", "emit.py", "return [tables[c] for c, _, _ in order]",
+         "return [tabels[c] for c, _, _ in order]", "NameError: name 'tabels' is not defined"),
+        ("a module that does not compile", "names.py", "\nimport ", "\nimport (", "SyntaxError: "),
+    ]
+
+    def test_a_fault_of_the_generator_is_told_as_one(self):
+        for what, module, text, slip, says in self.SLIPS:
+            with self.subTest(what):
+                where = tempfile.mkdtemp(prefix="gen_tables_fault_")
+                self.addCleanup(shutil.rmtree, where)
+                shutil.copytree(os.path.join(ROOT, "tools"), os.path.join(where, "tools"),
+                                ignore=shutil.ignore_patterns("__pycache__"))
+                path = os.path.join(where, "tools", "tablegen", module)
+                with open(path) as f:
+                    source = f.read()
+                self.assertIn(text, source)
+                with open(path, "w") as f:
+                    f.write(source.replace(text, slip, 1))
+                cat = Catalogue()
+                self.addCleanup(cat.close)
+                before = snapshot(cat.root)
+                result = subprocess.run([sys.executable, os.path.join(where, "tools", "gen_tables.py"), "--root",
+                                         cat.root], capture_output=True, text=True)
+                self.assertEqual(result.returncode, 4, result.stderr)
+                lines = result.stderr.splitlines()
+                self.assertTrue(lines[0].startswith(f"error: the generator itself failed ({says}"), lines[0])
+                self.assertTrue(lines[0].endswith("); nothing was written. This is a fault of the generator, not "
+                                                  "of the catalogue; the traceback follows"), lines[0])
+                self.assertEqual(lines[1], "Traceback (most recent call last):")
+                self.assertIn(f"tools/tablegen/{module}", result.stderr)
+                self.assertEqual(snapshot(cat.root), before)
 
     def test_the_script_alone_says_what_it_lacks(self):
         where, result = self.run_copy("gen_tables.py")

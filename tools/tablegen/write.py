@@ -20,10 +20,11 @@ GENERATED_NAMES = {
     PLATFORM_DIR: re.compile(r"Tables[0-9]+\.cpp\Z"),
     PROBE_DIR: re.compile(r"TableProbes[0-9]*\.cpp\Z"),
 }
-# What a run keeps beside a file while it replaces it, removed by the same run (a run that was
-# killed leaves them marked, for the next run to remove). Short names: a table's own name may
-# already be as long as a file name can be. The first number is the run's own, the second the
-# file's.
+# What a run keeps beside a file while it replaces it, removed by the same run. A run that was
+# killed (SIGKILL, a power cut) leaves them, each in whatever state the kill found it (empty,
+# half written, a new text, an old one): a regular file of such a name is a run's own whatever
+# it holds, and the next run removes it. Short names: a table's own name may already be as long
+# as a file name can be. The first number is the run's own, the second the file's.
 SCRATCH = re.compile(r"\.gen_tables-[0-9]+-[0-9]+-(new|old)\Z")
 
 
@@ -34,6 +35,16 @@ class WriteError(Exception):
         super().__init__(f"{rel}: {reason}")
         self.rel = rel
         self.reason = reason
+
+
+class WriteFault(Exception):
+    """A fault of the generator's own code while it wrote (its __cause__): the files were put back
+    as they were, but for those named in `lost`; or, `written`, every file was in place already."""
+
+    def __init__(self, lost, written=False):
+        super().__init__(", ".join(lost))
+        self.lost = lost
+        self.written = written
 
 
 def _write_new(path, data, mode=None):
@@ -226,10 +237,11 @@ def _read(rel, path):
 
 
 def survey(root, files):
-    """What stands in the generated folders beside `files`: (stale, foreign, conflicted). Stale
-    files were written by an earlier run and are no longer produced, conflicted ones among them
-    hold git's conflict markers; foreign entries (files, folders) are somebody else's."""
-    stale, foreign, conflicted = [], [], []
+    """What stands in the generated folders beside `files`: (stale, foreign, conflicted, scratch).
+    Stale files were written by an earlier run and are no longer produced: conflicted ones among
+    them hold git's conflict markers, and scratch ones are what a run that was killed left beside
+    the files it replaced. Foreign entries (files, folders) are somebody else's."""
+    stale, foreign, conflicted, scratch = [], [], [], []
     for d, pattern in GENERATED_NAMES.items():
         full = os.path.join(root, d)
         if not os.path.isdir(full):
@@ -243,16 +255,19 @@ def survey(root, files):
             if rel in files:
                 continue
             path = os.path.join(full, name)
-            named = pattern.match(name) or SCRATCH.match(name)
-            whose = (_read_ownership(path) if named and os.path.isfile(path) and not os.path.islink(path)
-                     else None)
+            regular = os.path.isfile(path) and not os.path.islink(path)
+            if regular and SCRATCH.match(name):
+                stale.append(rel)
+                scratch.append(rel)
+                continue
+            whose = _read_ownership(path) if regular and pattern.match(name) else None
             if whose is None:
                 foreign.append(rel)
                 continue
             stale.append(rel)
             if whose == CONFLICTED:
                 conflicted.append(rel)
-    return sorted(stale), sorted(foreign), sorted(conflicted)
+    return sorted(stale), sorted(foreign), sorted(conflicted), sorted(scratch)
 
 
 def generated_paths(root):
@@ -260,13 +275,19 @@ def generated_paths(root):
     return set(survey(root, set())[0])
 
 
-def commit(root, changes, removals):
+def _no_stop():
+    pass
+
+
+def commit(root, changes, removals, stop_point=_no_stop):
     """Writes `changes` ({path: bytes}) and removes `removals`, all or nothing: each new text is
     first written beside its target; then each target is set aside and replaced, and each
     removal set aside; the files set aside are deleted once all is in place. A failure on the
-    way puts back every file as it was and raises WriteError, whose reason says so. Returns the
-    paths of files set aside that could not be deleted (scratch files that the next run
-    removes)."""
+    way puts back every file as it was and raises WriteError, whose reason says so (WriteFault,
+    from the exception, for a fault of the generator's own). `stop_point` is called before each
+    step that changes a file: it raises KeyboardInterrupt (a signal that came meanwhile) only
+    there, never between a step and the record of how to undo it. Returns the paths of files set
+    aside that could not be deleted (scratch files that the next run removes)."""
     number = {rel: i for i, rel in enumerate(sorted(changes) + list(removals))}
     run = _run_number(root, number)
 
@@ -279,40 +300,47 @@ def commit(root, changes, removals):
     try:
         for rel in sorted(changes):
             current = rel
-            _make_folders(root, os.path.dirname(rel), made)
+            _make_folders(root, os.path.dirname(rel), made, stop_point)
             new = beside(rel, "new")
-            scratch.append(new)
+            stop_point()
+            scratch.append(new)  # (before it is made: a write that fails may leave it)
             FS.write(new, changes[rel], _mode_of(os.path.join(root, rel)))
         for rel in sorted(changes):
             current = rel
             target = os.path.join(root, rel)
             existed = os.path.lexists(target)
             if existed:
+                stop_point()
                 _set_aside(target, beside(rel, "old"), undo, aside)
+            stop_point()
             FS.replace(beside(rel, "new"), target)
             if not existed:
                 undo.append(lambda target=target: FS.unlink(target))
         for rel in removals:
             current = rel
+            stop_point()
             _set_aside(os.path.join(root, rel), beside(rel, "old"), undo, aside)
     except BaseException as e:
         lost = _roll_back(root, undo, scratch, made)
         if isinstance(e, KeyboardInterrupt):
-            reason = "interrupted"
+            reason = str(e) or "interrupted"
         elif isinstance(e, OSError):
             reason = e.strerror or str(e)
         else:
-            raise
+            raise WriteFault(lost) from e
         if lost:
             raise WriteError(current, f"{reason}; these could not be put back as they were: "
                                       f"{', '.join(lost)}; run the generator again") from None
         raise WriteError(current, f"{reason}; every generated file is as it was") from None
     left = []
-    for path in aside:
-        try:
-            FS.unlink(path)
-        except (OSError, KeyboardInterrupt):  # all is in place already
-            left.append(os.path.relpath(path, root))
+    try:
+        for path in aside:
+            try:
+                FS.unlink(path)
+            except (OSError, KeyboardInterrupt):  # all is in place already
+                left.append(os.path.relpath(path, root))
+    except Exception as e:
+        raise WriteFault([], written=True) from e
     return left
 
 
@@ -339,11 +367,12 @@ def _run_number(root, rels):
     return run
 
 
-def _make_folders(root, rel_dir, made):
+def _make_folders(root, rel_dir, made, stop_point):
     path = root
     for part in rel_dir.split("/") if rel_dir else []:
         path = os.path.join(path, part)
         if not os.path.isdir(path):
+            stop_point()
             FS.mkdir(path)
             made.append(path)
 
