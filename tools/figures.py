@@ -10,12 +10,14 @@ run pinned to one core, each figure the median of several runs. The wide table i
 the most columns among those with a typed row description (the first in catalogue order on a tie).
 """
 import argparse
+import contextlib
 import datetime
 import json
 import os
 import platform
 import re
 import shutil
+import stat
 import statistics
 import subprocess
 import sys
@@ -213,6 +215,36 @@ def measure(wide_name):
     return "\n".join([BEGIN, textwrap.fill(note, 100), "", *rows, END])
 
 
+def put_in_readme(readme, figures):
+    """Puts `figures` in place of the table between the markers of `readme` as it stands now (it
+    may have been edited while the figures were measured), and changes nothing else. Without the
+    markers it is left alone. Written beside it and renamed into place, with its permissions, so
+    that a failure never leaves it cut short. Returns an error message, or None."""
+    readme = os.path.realpath(readme)
+    try:
+        with open(readme, encoding="utf-8") as f:
+            text = f.read()
+        mode = stat.S_IMODE(os.stat(readme).st_mode)
+    except OSError as e:
+        return f"error: cannot read {readme}: {e.strerror}"
+    head, begin, rest = text.partition(BEGIN)
+    table, end, tail = rest.partition(END)
+    if not begin or not end:
+        return (f"error: {readme} no longer has a place for the figures ({BEGIN} ... {END}); it is left as "
+                f"it is")
+    fd, scratch = tempfile.mkstemp(dir=os.path.dirname(readme), prefix=".README.md.", suffix=".figures")
+    try:
+        with os.fdopen(fd, "w", encoding="utf-8") as f:
+            os.fchmod(f.fileno(), mode)
+            f.write(head + figures + tail)
+        os.replace(scratch, readme)
+    except OSError as e:
+        with contextlib.suppress(OSError):
+            os.unlink(scratch)
+        return f"error: cannot write {readme}: {e.strerror}; it is left as it was"
+    return None
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--wide-table", nargs="?", const="", metavar="CLASS",
@@ -229,11 +261,10 @@ def main():
     if BEGIN not in text or END not in text:
         sys.exit(f"error: README.md has no place for the figures ({BEGIN} ... {END})")
     figures = measure(args.wide)
-    head, rest = text.split(BEGIN, 1)
-    text = head + figures + rest.split(END, 1)[1]
-    with open(readme, "w", encoding="utf-8") as f:
-        f.write(text)
     print(figures)
+    failed = put_in_readme(readme, figures)
+    if failed:
+        sys.exit(f"{failed}; the figures are above")
 
 
 if __name__ == "__main__":
