@@ -875,6 +875,24 @@ class Output(unittest.TestCase):
         self.assertIn(f"char name[{ALPHA_NAME}];", self.cat.read("source/include/Db/Tbl/Alpha"))
         self.assertIn(f"class {long_name} : public DBtable", self.cat.read(f"source/include/Db/Tbl/{long_name}"))
 
+    def test_the_longest_text_a_catalogue_can_use(self):
+        # A table of one text column: the binding's 1 MiB less the column's 8-byte indicator.
+        for length, accepted in ((MAX_FIELDS - 8, True), (MAX_FIELDS - 7, False)):
+            with self.subTest(length=length):
+                self.tearDown()
+                self.setUp()
+                self.cat.write("schema/03-other.toml", UNDEFINED.replace("defined = false\ntyped_row = false\n", (
+                    'header = "source/include/Db/Tbl/Gamma"\nline = 1\nrevision = "1.1"\n'
+                    f'types = "s{length}|"\nserial = ""\nprimary_key = []\norder_by = ""\n'
+                    f'columns = [["text", "s{length}", "zero"]]\nforeign_keys = []\n')))
+                code, err = self.cat.run()
+                if accepted:
+                    self.assertEqual(code, 0, err)
+                    self.assertIn(f"char text[{length}];", self.cat.read("source/include/Db/Tbl/Gamma"))
+                else:
+                    self.assertEqual(code, 2, err)
+                    self.assertIn(f"the row record, reserved areas and indicators take {MAX_FIELDS + 1} bytes", err)
+
     def test_a_table_may_have_as_many_columns_as_an_unsigned_short_counts(self):
         columns = "".join(f'  ["c{i}", "i"],\n' for i in range(65531))
         text = TABLES.replace('  ["ratio", "f"],\n', '  ["ratio", "f"],\n' + columns)
