@@ -16,6 +16,7 @@ from concurrent.futures import ThreadPoolExecutor
 from unittest import mock
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import test_gen_tables as base  # noqa: E402
 from test_gen_tables import GENERATOR, ORDER, TABLES, UNDEFINED, Catalogue, snapshot  # noqa: E402
 
 import gen_tables  # noqa: E402  (on the path through test_gen_tables)
@@ -264,10 +265,16 @@ class Stopped(HeldRuns):
                     self.assert_stopped(signum, result, root, outcome)
 
     def test_every_signal_that_ends_a_process_ends_a_run_as_ctrl_c_does(self):
-        names = [name_of(s) for s in gen_tables.STOPPING]
-        for expected in ("SIGHUP", "SIGINT", "SIGQUIT", "SIGTERM", "SIGALRM", "SIGUSR1", "SIGUSR2", "SIGXCPU",
-                         "SIGRTMIN", "SIGRTMIN+1", "SIGRTMAX"):
-            self.assertIn(expected, names)
+        # The signals the README names (the real-time ones as a range) are those the run catches.
+        with open(os.path.join(base.ROOT, "README.md"), encoding="utf-8") as f:
+            readme = " ".join(f.read().split())
+        said = re.search(r"A signal ends a run as Ctrl-C does, (.*?) It says which signal stopped it", readme)
+        self.assertIsNotNone(said, "the README says which signals end a run")
+        named = re.findall(r"SIG[A-Z0-9]+", said.group(1))
+        self.assertEqual(named[-2:], ["SIGRTMIN", "SIGRTMAX"], "the real-time signals, from SIGRTMIN to SIGRTMAX")
+        caught = [name_of(s) for s in gen_tables.STOPPING]
+        self.assertEqual(sorted(named[:-2]), sorted(n for n in caught if not n.startswith("SIGRT")))
+        self.assertEqual(len(caught) - len(named[:-2]), signal.SIGRTMAX - signal.SIGRTMIN + 1)
         middle = self.nth("replace", "middle")
 
         def stop(signum):
