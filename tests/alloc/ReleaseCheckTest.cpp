@@ -15,6 +15,21 @@
 
 #include "support/CountingAllocator.h"
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ZELDB_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZELDB_ASAN 1
+#endif
+#endif
+
+#ifndef __cpp_sized_deallocation
+// Without sized deallocation (clang before 19) the C++ library declares no sized forms; the
+// counting allocator defines them all the same.
+void operator delete(void* p, std::size_t size) noexcept;
+void operator delete[](void* p, std::size_t size) noexcept;
+#endif
+
 namespace countingAllocator {
 void PrintTo(const Operation& op, std::ostream* os) {
   *os << "{call " << static_cast<int>(op.call) << ", size " << op.size << ", slot " << op.slot
@@ -114,7 +129,7 @@ TEST(ReleaseCheckDeathTest, EveryWrongFormEndsTheProgramNamingTheBlock) {
   }
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef ZELDB_ASAN
 // The header lies where the sanitizer's red zone would: it keeps it poisoned.
 TEST(ReleaseCheckDeathTest, AWriteJustBeforeABlockIsStillReported) {
   EXPECT_DEATH(static_cast<char*>(opaque(::operator new(24)))[-1] = 1,
