@@ -4,19 +4,25 @@
 
 #include "dbplatform/DBtable.h"
 
-// Deletes a binding on every path out of its revision check.
-struct ZelDBOwnedTable {
-  DBtable* table;
-  ~ZelDBOwnedTable() { delete table; }
-};
-
-// Builds one binding without a transaction, asks it for its revision check and destroys it
-// (also when the check throws).
+// Builds one binding without a transaction, asks it for its revision check and deletes it (also
+// when the check throws). An exception of any of the three leaves; the access layer may let a
+// binding's destructor throw, and the delete-expression releases the storage all the same.
 template <class Table>
 int ZelDBCheckRevision() {
   Table* table = new Table(nullptr);
-  ZelDBOwnedTable owned{table};
-  return table->chkRevision();
+  int revision = 0;
+  try {
+    revision = table->chkRevision();
+  } catch (...) {
+    try {
+      delete table;
+    } catch (...) {
+      // The check's exception was first: it leaves, and the destructor's is dropped.
+    }
+    throw;
+  }
+  delete table;
+  return revision;
 }
 
 #endif  // DB_ZELDBREVISIONCHECK_H

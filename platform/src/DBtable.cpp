@@ -51,7 +51,7 @@ DBtable::DBtable(const char* tableName, int options, DBtran* tran)
   dbstandin::countTable(1);
 }
 
-DBtable::~DBtable() {
+DBtable::~DBtable() noexcept(false) {
   dbstandin::countTable(-1);
   delete m_typedRow;
   m_typedRow = nullptr;

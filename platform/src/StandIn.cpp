@@ -8,7 +8,7 @@
 namespace dbstandin {
 namespace {
 
-constexpr std::size_t kCalls = static_cast<std::size_t>(Call::SemaphoreCreate) + 1;
+constexpr std::size_t kCalls = static_cast<std::size_t>(Call::BindingDestroy) + 1;
 
 struct State {
   std::mutex mutex;
@@ -55,6 +55,8 @@ const char* callName(Call call) {
       return "strncpy_s";
     case Call::SemaphoreCreate:
       return "ZelSemaphoreH::ZelSemaphoreH";
+    case Call::BindingDestroy:
+      return "<table>::~<table>";
   }
   return "unknown call";
 }
@@ -187,6 +189,13 @@ int chkRevision(const char* className, const char* revision, DBtable& table) {
 
 void dataBindClearFirstTime(DBtable& table, const char* className) {
   enter(Call::DataBindClearFirstTime, &table, [&](Event& e) {
+    e.object = &table;
+    e.text = className;
+  });
+}
+
+void bindingDestroy(DBtable& table, const char* className) {
+  enter(Call::BindingDestroy, &table, [&](Event& e) {
     e.object = &table;
     e.text = className;
   });

@@ -1,6 +1,9 @@
 // A replacement of the global allocator that counts the calling thread's allocations, can make
 // one of them fail, and can fill new memory with a pattern. Linked into the binaries that
-// measure or break allocation, or look at what a constructor leaves unwritten.
+// measure or break allocation, or look at what a constructor leaves unwritten. Every block
+// remembers how it was made: a release in another form (delete of a new[] block or the reverse,
+// a sized release of another size, a pointer it did not make or released already) is named on
+// stderr and aborts the program, as the sanitizers' own allocator would report it.
 #ifndef TESTS_COUNTINGALLOCATOR_H
 #define TESTS_COUNTINGALLOCATOR_H
 
@@ -23,11 +26,11 @@ void fillWith(int byte);
 
 // How an allocation was made or a release asked for: the operator called.
 enum class Call : unsigned char {
-  allocate,       // operator new(size)
-  allocateArray,  // operator new[](size)
-  release,        // operator delete(p)
-  releaseArray,   // operator delete[](p)
-  releaseSized,   // operator delete(p, size)
+  allocate,           // operator new(size)
+  allocateArray,      // operator new[](size)
+  release,            // operator delete(p)
+  releaseArray,       // operator delete[](p)
+  releaseSized,       // operator delete(p, size)
   releaseArraySized,  // operator delete[](p, size)
 };
 

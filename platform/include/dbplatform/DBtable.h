@@ -40,8 +40,9 @@ class DBtran {
 class DBtable {
  public:
   DBtable(const char* tableName, int options, DBtran* tran);
-  // Releases the typed row description and leaves the transaction.
-  virtual ~DBtable();
+  // Releases the typed row description and leaves the transaction. An access layer may let a
+  // table's destructor throw, so the bindings' destructors may throw too.
+  virtual ~DBtable() noexcept(false);
   DBtable(const DBtable&) = delete;
   DBtable& operator=(const DBtable&) = delete;
 

@@ -25,6 +25,7 @@ enum class Call {
   ChkRevision,             // <table>::chkRevision
   StrncpyS,                // strncpy_s
   SemaphoreCreate,         // ZelSemaphoreH::ZelSemaphoreH
+  BindingDestroy,          // <table>::~<table>
 };
 const char* callName(Call call);
 
@@ -73,7 +74,7 @@ std::vector<Event> events(Call call);
 
 // The nth next call of `call` (1 = the next one) meets `fault`, once. Fault::BindMode2 needs a
 // call made for a table: the DBtable constructor, setOrderBy, dataBindClearFirstTime,
-// setExtIndicatorArray, addObject or chkRevision.
+// setExtIndicatorArray, addObject, chkRevision or a binding's destructor.
 void failOnCall(Call call, int nth = 1, Fault fault = Fault::Throw);
 void clearFailures();
 
@@ -88,6 +89,7 @@ unsigned long revisionChecks();
 // Called by the per-table code below.
 int chkRevision(const char* className, const char* revision, DBtable& table);
 void dataBindClearFirstTime(DBtable& table, const char* className);
+void bindingDestroy(DBtable& table, const char* className);
 
 // Bindings constructed without a transaction are given this one by their DBtable part (null:
 // none, the default), so that the library's own code, such as the revision check, can be made
@@ -135,9 +137,9 @@ void countSemaphore(int delta);
   std::string Row::m_name;
 
 // The platform's part of a binding: its destructor (and so its virtual table), its revision check
-// and bind preparation.
+// and bind preparation. When the destructor throws, its DBtable part is destroyed all the same.
 #define DBPLATFORM_BINDING(T)                                                    \
-  T::~T() {}                                                                     \
+  T::~T() { dbstandin::bindingDestroy(*this, #T); }                              \
   int T::chkRevision() { return dbstandin::chkRevision(#T, m_revision, *this); } \
   void T::dataBindClearFirstTime() { dbstandin::dataBindClearFirstTime(*this, #T); }
 
