@@ -10,7 +10,7 @@
 # path name it and builds users there; then configures the library as a subdirectory; last, runs
 # the README's own install commands and builds and runs its program as the README says, also
 # with another access layer first on PKG_CONFIG_PATH, there also a program that calls only
-# dbChkRevTbl(), linked with --as-needed.
+# dbChkRevTbl(), linked with --as-needed. Every build and run has a time limit.
 #   tests/package/check.sh [jobs]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -20,14 +20,58 @@ tmp=$(mktemp -d "${TMPDIR:-/tmp}/zeldb-package.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 step() { echo "package: $*"; }
 
+# Time limits in seconds, against a hang rather than for speed: about ten times what each took
+# on two loaded cores (in parentheses), a program's run at least half a minute.
+limit_library=1300  # building the libraries in a fresh directory, also by the README (128 s)
+limit_step=90       # configuring or installing the libraries, configuring or building a user (7 s)
+limit_headers=300   # compiling every table header in one file, with one compiler (29 s)
+limit_readme=90     # one of the README's blocks that builds its program and runs it (8 s)
+limit_run=30        # running a program (0.2 s)
+grace=10            # between the end of the time and the kill
+exec 3>&2           # a limit reached is said there, whatever the command's output is sent to
+# A limited command runs in a process group of its own, so that a limit reached stops all that
+# it started; an interruption at the terminal does not reach it there, so this check passes it
+# on to each one running (listed in $tmp/limited/) and waits for them to end.
+mkdir "$tmp/limited"
+stop_limited() {
+  local pid
+  for pid in "$tmp"/limited/*; do
+    [ ! -e "$pid" ] || kill -TERM "${pid##*/}" 2>/dev/null || true
+  done
+  wait || true
+}
+trap 'stop_limited; exit 130' INT
+trap 'stop_limited; exit 143' TERM HUP
+# limit SECONDS WHAT COMMAND...: runs COMMAND, stopped after SECONDS (killed GRACE later); one
+# that took the time says so: WHAT timed out.
+limit() {
+  local seconds=$1 what=$2 started=$SECONDS status=0 pid
+  shift 2
+  # In the background, so that an interruption is taken at once (wait returns for it).
+  timeout -k "$grace" "$seconds" "$@" &
+  pid=$!
+  : >"$tmp/limited/$pid"
+  wait "$pid" || status=$?
+  rm -f "$tmp/limited/$pid"
+  if { [ "$status" = 124 ] || [ "$status" = 137 ]; } && [ $((SECONDS - started)) -ge "$seconds" ]; then
+    echo "package: $what timed out after $seconds s" >&3
+  fi
+  return "$status"
+}
+# runs COMMAND...: runs a program under the time limit.
+runs() {
+  local what=${*: -1}
+  limit "$limit_run" "running ${what#"$tmp"/}" "$@"
+}
+
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct 2>/dev/null || echo 0)}
 # With the install RPATH from the start, the build directory leaves no trace in the library.
 options=(-DZELDB_WERROR=ON -DCMAKE_BUILD_WITH_INSTALL_RPATH=ON -DZELDB_BUILD_TESTS=OFF
   -DZELDB_BUILD_BENCH=OFF -DZELDB_BUILD_TOOLS=OFF)
 for build in one two-two; do
   step "building the libraries in a fresh directory ($build)"
-  cmake -S "$root" -B "$tmp/$build" "${options[@]}" >/dev/null
-  cmake --build "$tmp/$build" -j "$jobs" >/dev/null
+  limit "$limit_step" "configuring the libraries ($build)" cmake -S "$root" -B "$tmp/$build" "${options[@]}" >/dev/null
+  limit "$limit_library" "building the libraries ($build)" cmake --build "$tmp/$build" -j "$jobs" >/dev/null
 done
 for library in source/libdbTbl.so platform/libdbplatform.so; do
   cmp "$tmp/one/$library" "$tmp/two-two/$library"
@@ -35,7 +79,7 @@ done
 step "two builds for the date $SOURCE_DATE_EPOCH are identical"
 
 prefix=$tmp/prefix
-cmake --install "$tmp/one" --prefix "$prefix" >/dev/null
+limit "$limit_step" "installing" cmake --install "$tmp/one" --prefix "$prefix" >/dev/null
 libdir=$(dirname "$(find "$prefix" -name libdbTbl.so)")
 diff -r "$root/source/include/Db" "$prefix/include/Db"
 diff -r "$root/platform/include/dbplatform" "$prefix/include/dbplatform"
@@ -51,22 +95,30 @@ expected="$version $(date -u -d "@$SOURCE_DATE_EPOCH" '+%m/%d/%y %H:%M:%S')"
   echo "version stamp '$(cat "$tmp/stamp")', expected '$expected'" >&2; exit 1; }
 step "installed: every header, both libraries, the CMake package, pkg-config files; stamp $expected"
 
+# user DIR WHAT CMAKE-OPTION...: configures and builds tests/package/ in DIR under the time limit.
+user() {
+  local dir=$1 what=$2
+  shift 2
+  limit "$limit_step" "configuring $what" cmake -S "$here" -B "$dir" -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror" \
+    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF "$@" >/dev/null
+  limit "$limit_step" "building $what" cmake --build "$dir" >/dev/null
+}
 step "a user through find_package"
-cmake -S "$here" -B "$tmp/user-cmake" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror" \
-  -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF >/dev/null
-cmake --build "$tmp/user-cmake" >/dev/null
-"$tmp/user-cmake/consumer"
+user "$tmp/user-cmake" "a user through find_package" -DCMAKE_PREFIX_PATH="$prefix"
+runs "$tmp/user-cmake/consumer"
+runs "$tmp/user-cmake/revision"
 
 step "a user through pkg-config"
 PKG_CONFIG_PATH="$libdir/pkgconfig" pkg-config --exists --print-errors dbTbl
-PKG_CONFIG_PATH="$libdir/pkgconfig" make -s -C "$here" OUT="$tmp/user-pkgconfig"
-"$tmp/user-pkgconfig"
+PKG_CONFIG_PATH="$libdir/pkgconfig" limit "$limit_step" "building a user through pkg-config" \
+  make -s -C "$here" OUT="$tmp/user-pkgconfig"
+runs "$tmp/user-pkgconfig"
 
 # What each component holds, exactly as the README lists it: the table library, its headers,
 # the package's configuration and table targets and dbTbl.pc in "tables"; the stand-in, its
 # headers, its targets and dbplatform.pc in "standin"; both together in the whole install.
-cmake --install "$tmp/one" --prefix "$tmp/tables-only" --component tables >/dev/null
-cmake --install "$tmp/one" --prefix "$tmp/standin-only" --component standin >/dev/null
+limit "$limit_step" "installing the tables" cmake --install "$tmp/one" --prefix "$tmp/tables-only" --component tables >/dev/null
+limit "$limit_step" "installing the stand-in" cmake --install "$tmp/one" --prefix "$tmp/standin-only" --component standin >/dev/null
 if find "$tmp/tables-only" -name '*dbplatform*' | grep -q .; then
   echo "the tables component installs the stand-in" >&2; exit 1
 fi
@@ -137,7 +189,8 @@ for case in "${finds[@]}"; do
   count=$((count + 1))
   dir=$tmp/find-$count
   access_layer "$layer"
-  cmake -S "$here" -B "$dir" -DCMAKE_PREFIX_PATH="$tmp/$at" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
+  limit "$limit_step" "configuring a user against $at (access layer: $layer)" \
+    cmake -S "$here" -B "$dir" -DCMAKE_PREFIX_PATH="$tmp/$at" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
     -DZELDB_COMPONENTS="$components" -DZELDB_OPTIONAL_COMPONENTS="$optional" "${layer_options[@]}" \
     >"$dir.log" 2>&1 && found=yes || found=no
   # CMake wraps the package's reason over lines. The package gives its own reason: no error
@@ -159,12 +212,10 @@ step "find_package: the components found, and the reason for an unknown or missi
 step "a user with another access layer (the table library installed alone), linked with --as-needed"
 for layer in library targets; do
   access_layer $layer
-  cmake -S "$here" -B "$tmp/user-other-$layer" -DCMAKE_PREFIX_PATH="$tmp/tables-only" "${layer_options[@]}" \
-    -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror" -DCMAKE_EXE_LINKER_FLAGS=-Wl,--as-needed \
-    -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF >/dev/null
-  cmake --build "$tmp/user-other-$layer" >/dev/null
-  env -u LD_LIBRARY_PATH "$tmp/user-other-$layer/consumer"
-  env -u LD_LIBRARY_PATH "$tmp/user-other-$layer/revision"
+  user "$tmp/user-other-$layer" "a user with the access layer apart ($layer)" -DCMAKE_PREFIX_PATH="$tmp/tables-only" \
+    "${layer_options[@]}" -DCMAKE_EXE_LINKER_FLAGS=-Wl,--as-needed
+  runs env -u LD_LIBRARY_PATH "$tmp/user-other-$layer/consumer"
+  runs env -u LD_LIBRARY_PATH "$tmp/user-other-$layer/revision"
 done
 
 # Every table header in one user, through pkg-config's plain -I, with the warnings that hardened
@@ -194,7 +245,8 @@ for cxx in g++ clang++; do
     done
     [ -n "$flag" ] || { echo "$cxx knows no C++${std%%:*}" >&2; exit 1; }
     log=$tmp/headers-$cxx$flag.log
-    ("$cxx" "$flag" "${hardened[@]}" "${cflags[@]}" -c "$tmp/headers.cpp" -o /dev/null >"$log" 2>&1 ||
+    (limit "$limit_headers" "compiling the table headers with $cxx $flag" \
+      "$cxx" "$flag" "${hardened[@]}" "${cflags[@]}" -c "$tmp/headers.cpp" -o /dev/null >"$log" 2>&1 ||
       echo "failed: $cxx $flag ${hardened[*]} ${cflags[*]}" >>"$log") &
     compiled+=("$cxx $flag")
     while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
@@ -210,12 +262,15 @@ step "installed with the library directory lib64"
 # The install's library directory is fixed when it is configured: the second build, configured
 # again with lib64, relinks nothing (its run path is \$ORIGIN) and installs by new rules. Whole
 # into one prefix, and by components into two, where the libraries lie in different directories.
-cmake -S "$root" -B "$tmp/two-two" "${options[@]}" -DCMAKE_INSTALL_LIBDIR=lib64 >/dev/null
-cmake --build "$tmp/two-two" -j "$jobs" >/dev/null
+limit "$limit_step" "configuring the libraries with lib64" \
+  cmake -S "$root" -B "$tmp/two-two" "${options[@]}" -DCMAKE_INSTALL_LIBDIR=lib64 >/dev/null
+limit "$limit_library" "building the libraries with lib64" cmake --build "$tmp/two-two" -j "$jobs" >/dev/null
 prefix64=$tmp/prefix-lib64
-cmake --install "$tmp/two-two" --prefix "$prefix64" >/dev/null
-cmake --install "$tmp/two-two" --prefix "$tmp/tables-lib64" --component tables >/dev/null
-cmake --install "$tmp/two-two" --prefix "$tmp/standin-lib64" --component standin >/dev/null
+limit "$limit_step" "installing with lib64" cmake --install "$tmp/two-two" --prefix "$prefix64" >/dev/null
+limit "$limit_step" "installing the tables with lib64" \
+  cmake --install "$tmp/two-two" --prefix "$tmp/tables-lib64" --component tables >/dev/null
+limit "$limit_step" "installing the stand-in with lib64" \
+  cmake --install "$tmp/two-two" --prefix "$tmp/standin-lib64" --component standin >/dev/null
 for dir in "$prefix64" "$tmp/tables-lib64" "$tmp/standin-lib64"; do
   stray=$(find "$dir" -mindepth 1 -maxdepth 1 ! -name include ! -name lib64)
   [ -z "$stray" ] || { echo "installed outside include/ and lib64/: ${stray//"$tmp"\//}" >&2; exit 1; }
@@ -255,8 +310,9 @@ names_libs dbTbl dbTbl dbplatform
 names_libs dbplatform dbplatform
 # Debian's CMake searches no lib64/ under a prefix (FIND_LIBRARY_USE_LIB64_PATHS is off there):
 # the user names the package's directory.
-cmake -S "$here" -B "$tmp/user-lib64" -DZelDbTables_DIR="$prefix64/lib64/cmake/ZelDbTables" \
-  -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF >/dev/null
+limit "$limit_step" "configuring a user with lib64" cmake -S "$here" -B "$tmp/user-lib64" \
+  -DZelDbTables_DIR="$prefix64/lib64/cmake/ZelDbTables" -DCMAKE_CXX_FLAGS="-Wall -Wextra -Werror" \
+  -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF >/dev/null
 # The package's targets, in the order the user's project writes them.
 { for lib in dbTbl dbplatform; do
     read -r file || file=
@@ -265,28 +321,35 @@ cmake -S "$here" -B "$tmp/user-lib64" -DZelDbTables_DIR="$prefix64/lib64/cmake/Z
       echo "the CMake package's ZelDbTables::$lib is '$file', lib$lib.so is $real" >&2; exit 1; }
   done; } <"$tmp/user-lib64/imported-files.txt"
 dynamic=$(readelf -d "$prefix64/lib64/libdbTbl.so")
+# shellcheck disable=SC2016 # readelf's text, not an expansion
 [[ $dynamic = *'Library runpath: [$ORIGIN]'* ]] || { echo "libdbTbl.so's run path is not \$ORIGIN" >&2; exit 1; }
 found=$(env -u LD_LIBRARY_PATH ldd "$prefix64/lib64/libdbTbl.so")
 [[ $found = *"libdbplatform.so => $(real_dir "$prefix64/lib64")/libdbplatform.so "* ]] || {
   echo "libdbTbl.so in lib64 does not find libdbplatform.so beside it: $found" >&2; exit 1; }
 step "lib64: pkg-config, the CMake package and libdbTbl.so's run path name where the libraries are"
-cmake --build "$tmp/user-lib64" >/dev/null
-"$tmp/user-lib64/consumer"
-PKG_CONFIG_PATH=$path64 make -s -C "$here" OUT="$tmp/user-pkgconfig-lib64"
-"$tmp/user-pkgconfig-lib64"
+limit "$limit_step" "building a user with lib64" cmake --build "$tmp/user-lib64" >/dev/null
+runs "$tmp/user-lib64/consumer"
+PKG_CONFIG_PATH=$path64 limit "$limit_step" "building a user through pkg-config with lib64" \
+  make -s -C "$here" OUT="$tmp/user-pkgconfig-lib64"
+runs "$tmp/user-pkgconfig-lib64"
 
 step "the library as a subdirectory builds only its libraries"
-cmake -S "$here" -B "$tmp/user-subdirectory" -DZELDB_SOURCE_DIR="$root" >/dev/null
+limit "$limit_step" "configuring the library as a subdirectory" \
+  cmake -S "$here" -B "$tmp/user-subdirectory" -DZELDB_SOURCE_DIR="$root" >/dev/null
 
 # The README's blocks as they stand, with a prefix and build directory of this check's own.
 readme() { python3 "$here/readme_block.py" "$root/README.md" "$1"; }
 in_tmp() { sed -e "s#/opt/zeldb#$tmp/readme-prefix#g" -e "s#build-release#$tmp/readme-build#g"; }
-# run_readme BLOCK DIR [LOG REWRITE]: runs a shell block in DIR, its paths rewritten by REWRITE
-# (in_tmp); its output is kept in $tmp/readme-LOG.log (LOG: BLOCK).
+# run_readme BLOCK DIR [LOG REWRITE [SECONDS]]: runs a shell block in DIR under a time limit
+# (SECONDS, else $limit_readme), its paths rewritten by REWRITE (in_tmp); its output is kept in
+# $tmp/readme-LOG.log (LOG: BLOCK).
 run_readme() {
-  local log=$tmp/readme-${3:-$1}.log rewrite=${4:-in_tmp}
+  local name=${3:-$1} rewrite=${4:-in_tmp} seconds=${5:-$limit_readme}
+  local script=$tmp/readme-$name.sh log=$tmp/readme-$name.log
   readme "$1" >/dev/null
-  if ! (cd "$2" && readme "$1" | $rewrite | env -u LD_LIBRARY_PATH bash -euo pipefail >"$log" 2>&1); then
+  readme "$1" | $rewrite >"$script"
+  if ! limit "$seconds" "the README's '$1' block${3:+ ($3)}" \
+    env -C "$2" -u LD_LIBRARY_PATH bash -euo pipefail "$script" >"$log" 2>&1; then
     cat "$log" >&2
     echo "the README's '$1' block failed${3:+ ($3)}" >&2
     exit 1
@@ -298,7 +361,7 @@ printed_both() {
   grep -E "^revision check over every table: " "$1"
 }
 step "the README's install commands"
-run_readme install "$root"
+run_readme install "$root" "" in_tmp "$limit_library"
 step "the README's program, built with CMake"
 mkdir -p "$tmp/readme-cmake" "$tmp/readme-pkgconfig"
 readme app.cpp >"$tmp/readme-cmake/app.cpp"
