@@ -10,7 +10,8 @@
 # path name it and builds users there; then configures the library as a subdirectory; last, runs
 # the README's own install commands and builds and runs its program as the README says, also
 # with another access layer first on PKG_CONFIG_PATH, there also a program that calls only
-# dbChkRevTbl(), linked with --as-needed. Every build and run has a time limit.
+# dbChkRevTbl(), linked with --as-needed. Every program's whole output is compared with what it
+# must print, derived from the catalogue (expected.py); every build and run has a time limit.
 #   tests/package/check.sh [jobs]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -58,10 +59,28 @@ limit() {
   fi
   return "$status"
 }
-# runs COMMAND...: runs a program under the time limit.
+# same_output WHAT PROGRAM OUTPUT: the file OUTPUT holds exactly what expected.py says PROGRAM
+# prints; else shows the difference and fails.
+same_output() {
+  python3 "$here/expected.py" "$root" "$2" >"$tmp/expected.txt"
+  if ! diff -u --label "expected" --label "printed" "$tmp/expected.txt" "$3" >"$tmp/output.diff"; then
+    cat "$tmp/output.diff" >&2
+    echo "package: $1 did not print what expected.py gives for $2 (-: expected, +: printed)" >&2
+    exit 1
+  fi
+}
+# runs PROGRAM COMMAND...: runs a program of the user PROGRAM (consumer, revision) under the time
+# limit; its whole output (stdout and stderr) must be what PROGRAM prints.
 runs() {
-  local what=${*: -1}
-  limit "$limit_run" "running ${what#"$tmp"/}" "$@"
+  local program=$1 what=${*: -1} out=$tmp/run.out
+  shift
+  what=${what#"$tmp"/}
+  if ! limit "$limit_run" "running $what" "$@" >"$out" 2>&1; then
+    cat "$out" >&2
+    echo "package: $what failed" >&2
+    exit 1
+  fi
+  same_output "$what" "$program" "$out"
 }
 
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$root" log -1 --format=%ct 2>/dev/null || echo 0)}
@@ -105,14 +124,14 @@ user() {
 }
 step "a user through find_package"
 user "$tmp/user-cmake" "a user through find_package" -DCMAKE_PREFIX_PATH="$prefix"
-runs "$tmp/user-cmake/consumer"
-runs "$tmp/user-cmake/revision"
+runs consumer "$tmp/user-cmake/consumer"
+runs revision "$tmp/user-cmake/revision"
 
 step "a user through pkg-config"
 PKG_CONFIG_PATH="$libdir/pkgconfig" pkg-config --exists --print-errors dbTbl
 PKG_CONFIG_PATH="$libdir/pkgconfig" limit "$limit_step" "building a user through pkg-config" \
   make -s -C "$here" OUT="$tmp/user-pkgconfig"
-runs "$tmp/user-pkgconfig"
+runs consumer "$tmp/user-pkgconfig"
 
 # What each component holds, exactly as the README lists it: the table library, its headers,
 # the package's configuration and table targets and dbTbl.pc in "tables"; the stand-in, its
@@ -214,8 +233,8 @@ for layer in library targets; do
   access_layer $layer
   user "$tmp/user-other-$layer" "a user with the access layer apart ($layer)" -DCMAKE_PREFIX_PATH="$tmp/tables-only" \
     "${layer_options[@]}" -DCMAKE_EXE_LINKER_FLAGS=-Wl,--as-needed
-  runs env -u LD_LIBRARY_PATH "$tmp/user-other-$layer/consumer"
-  runs env -u LD_LIBRARY_PATH "$tmp/user-other-$layer/revision"
+  runs consumer env -u LD_LIBRARY_PATH "$tmp/user-other-$layer/consumer"
+  runs revision env -u LD_LIBRARY_PATH "$tmp/user-other-$layer/revision"
 done
 
 # Every table header in one user, through pkg-config's plain -I, with the warnings that hardened
@@ -328,10 +347,10 @@ found=$(env -u LD_LIBRARY_PATH ldd "$prefix64/lib64/libdbTbl.so")
   echo "libdbTbl.so in lib64 does not find libdbplatform.so beside it: $found" >&2; exit 1; }
 step "lib64: pkg-config, the CMake package and libdbTbl.so's run path name where the libraries are"
 limit "$limit_step" "building a user with lib64" cmake --build "$tmp/user-lib64" >/dev/null
-runs "$tmp/user-lib64/consumer"
+runs consumer "$tmp/user-lib64/consumer"
 PKG_CONFIG_PATH=$path64 limit "$limit_step" "building a user through pkg-config with lib64" \
   make -s -C "$here" OUT="$tmp/user-pkgconfig-lib64"
-runs "$tmp/user-pkgconfig-lib64"
+runs consumer "$tmp/user-pkgconfig-lib64"
 
 step "the library as a subdirectory builds only its libraries"
 limit "$limit_step" "configuring the library as a subdirectory" \
@@ -340,38 +359,39 @@ limit "$limit_step" "configuring the library as a subdirectory" \
 # The README's blocks as they stand, with a prefix and build directory of this check's own.
 readme() { python3 "$here/readme_block.py" "$root/README.md" "$1"; }
 in_tmp() { sed -e "s#/opt/zeldb#$tmp/readme-prefix#g" -e "s#build-release#$tmp/readme-build#g"; }
-# run_readme BLOCK DIR [LOG REWRITE [SECONDS]]: runs a shell block in DIR under a time limit
-# (SECONDS, else $limit_readme), its paths rewritten by REWRITE (in_tmp); its output is kept in
-# $tmp/readme-LOG.log (LOG: BLOCK).
+# run_readme BLOCK DIR [LOG REWRITE [PROGRAM [SECONDS]]]: runs a shell block in DIR under a time
+# limit (SECONDS, else $limit_readme), its paths rewritten by REWRITE (in_tmp); its output is
+# kept in $tmp/readme-LOG.log (LOG: BLOCK). With PROGRAM, the block's one line that runs a
+# program (./...) has its output kept apart, and that must be what PROGRAM prints.
 run_readme() {
-  local name=${3:-$1} rewrite=${4:-in_tmp} seconds=${5:-$limit_readme}
-  local script=$tmp/readme-$name.sh log=$tmp/readme-$name.log
+  local name=${3:-$1} rewrite=${4:-in_tmp} program=${5:-} seconds=${6:-$limit_readme}
+  local script=$tmp/readme-$name.sh log=$tmp/readme-$name.log out=$tmp/readme-$name.out
   readme "$1" >/dev/null
   readme "$1" | $rewrite >"$script"
+  if [ -n "$program" ]; then
+    [ "$(grep -c '^\./[^ ]*$' "$script")" = 1 ] || {
+      echo "the README's '$1' block has not one line that runs its program (./...)" >&2; exit 1; }
+    sed -i "s#^\./[^ ]*\$#& >'$out' 2>\&1#" "$script"
+  fi
   if ! limit "$seconds" "the README's '$1' block${3:+ ($3)}" \
     env -C "$2" -u LD_LIBRARY_PATH bash -euo pipefail "$script" >"$log" 2>&1; then
     cat "$log" >&2
+    [ ! -s "$out" ] || { echo "its program printed:" >&2; cat "$out" >&2; }
     echo "the README's '$1' block failed${3:+ ($3)}" >&2
     exit 1
   fi
-}
-# printed_both LOG: the README's program printed both of its lines.
-printed_both() {
-  grep -E "^Table APP_Client: [0-9]+ columns$" "$1"
-  grep -E "^revision check over every table: " "$1"
+  [ -z "$program" ] || same_output "the README's program (its '$1' block${3:+, $3})" "$program" "$out"
 }
 step "the README's install commands"
-run_readme install "$root" "" in_tmp "$limit_library"
+run_readme install "$root" "" in_tmp "" "$limit_library"
 step "the README's program, built with CMake"
 mkdir -p "$tmp/readme-cmake" "$tmp/readme-pkgconfig"
 readme app.cpp >"$tmp/readme-cmake/app.cpp"
 readme app.cpp >"$tmp/readme-pkgconfig/app.cpp"
 readme CMakeLists.txt >"$tmp/readme-cmake/CMakeLists.txt"
-run_readme cmake "$tmp/readme-cmake"
-printed_both "$tmp/readme-cmake.log"
+run_readme cmake "$tmp/readme-cmake" "" in_tmp app
 step "the README's program, built with pkg-config"
-run_readme pkg-config "$tmp/readme-pkgconfig"
-printed_both "$tmp/readme-pkg-config.log"
+run_readme pkg-config "$tmp/readme-pkgconfig" "" in_tmp app
 
 # The table library installed alone in one prefix, the stand-in alone in another standing for
 # another access layer, whose dbplatform.pc comes first on PKG_CONFIG_PATH as the README says.
@@ -384,8 +404,7 @@ apart() {
   echo "the README's 'pkg-config' block sets no PKG_CONFIG_PATH=/opt/zeldb/..." >&2; exit 1; }
 mkdir -p "$tmp/readme-apart"
 readme app.cpp >"$tmp/readme-apart/app.cpp"
-run_readme pkg-config "$tmp/readme-apart" pkg-config-apart apart
-printed_both "$tmp/readme-pkg-config-apart.log"
+run_readme pkg-config "$tmp/readme-apart" pkg-config-apart apart app
 # The same for a program that calls only dbChkRevTbl(), linked with --as-needed (before the
 # libraries, as compilers that turn it on by default put it): it needs the access layer itself.
 step "the same, linked with --as-needed, for a program that calls only dbChkRevTbl()"
@@ -394,6 +413,5 @@ as_needed() { apart | sed 's#^c++ #c++ -Wl,--as-needed #'; }
   echo "the README's 'pkg-config' block has no line that begins with 'c++ '" >&2; exit 1; }
 mkdir -p "$tmp/readme-revision"
 cp "$here/revision.cpp" "$tmp/readme-revision/app.cpp"
-run_readme pkg-config "$tmp/readme-revision" pkg-config-revision as_needed
-grep -E "^revision check over every table: " "$tmp/readme-pkg-config-revision.log"
+run_readme pkg-config "$tmp/readme-revision" pkg-config-revision as_needed revision
 step "all passed"
