@@ -8,15 +8,17 @@
 # with each compiler there is; installs it again with the library directory lib64, whole and by
 # components in two prefixes, checks that the pkg-config files, the CMake package and the run
 # path name it and builds users there; then configures the library as a subdirectory; last, runs
-# the README's own install commands and builds and runs its program as the README says, also
-# with another access layer first on PKG_CONFIG_PATH, there also a program that calls only
-# dbChkRevTbl(), linked with --as-needed. Every program's whole output is compared with what it
-# must print, derived from the catalogue (expected.py); every build and run has a time limit.
+# the README's own install commands (with this check's job count) and builds and runs its
+# program as the README says, also with another access layer first on PKG_CONFIG_PATH, there
+# also a program that calls only dbChkRevTbl(), linked with --as-needed. Every program's whole
+# output is compared with what it must print, derived from the catalogue (expected.py); every
+# build and run has a time limit.
 #   tests/package/check.sh [jobs]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 here=$root/tests/package
 jobs=${1:-2}
+[[ $jobs =~ ^[1-9][0-9]*$ ]] || { echo "usage: tests/package/check.sh [jobs], jobs a number from 1, not '$jobs'" >&2; exit 2; }
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/zeldb-package.XXXXXX")
 trap 'rm -rf "$tmp"' EXIT
 step() { echo "package: $*"; }
@@ -382,8 +384,12 @@ run_readme() {
   fi
   [ -z "$program" ] || same_output "the README's program (its '$1' block${3:+, $3})" "$program" "$out"
 }
-step "the README's install commands"
-run_readme install "$root" "" in_tmp "" "$limit_library"
+# with_jobs: the install block with this check's job count in place of its -j4.
+with_jobs() { in_tmp | sed -E "s/(^| )-j4( |\$)/\1-j$jobs\2/"; }
+readme install | grep -Eq '(^| )-j4( |$)' || {
+  echo "the README's 'install' block has no -j4 to give this check's job count ($jobs) in its place" >&2; exit 1; }
+step "the README's install commands, with -j$jobs"
+run_readme install "$root" "" with_jobs "" "$limit_library"
 step "the README's program, built with CMake"
 mkdir -p "$tmp/readme-cmake" "$tmp/readme-pkgconfig"
 readme app.cpp >"$tmp/readme-cmake/app.cpp"
