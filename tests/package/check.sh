@@ -4,15 +4,15 @@
 # builds and runs a user of it through find_package and through pkg-config; checks what each
 # component installs and what find_package says of each component in each install; builds and
 # runs users against the table library installed alone with the stand-in in another prefix as
-# the access layer, linked with --as-needed; compiles every table header under hardened warnings
-# with each compiler there is; installs it again with the library directory lib64, whole and by
-# components in two prefixes, checks that the pkg-config files, the CMake package and the run
-# path name it and builds users there; then configures the library as a subdirectory; last, runs
-# the README's own install commands (with this check's job count) and builds and runs its
-# program as the README says, also with another access layer first on PKG_CONFIG_PATH, there
-# also a program that calls only dbChkRevTbl(), linked with --as-needed. Every program's whole
-# output is compared with what it must print, derived from the catalogue (expected.py); every
-# build and run has a time limit.
+# the access layer, linked with --as-needed, and with both prefixes on the prefix path; compiles
+# every table header under hardened warnings with each compiler there is; installs it again with
+# the library directory lib64, whole and by components in two prefixes, checks that the
+# pkg-config files, the CMake package and the run path name it and builds users there; then
+# configures the library as a subdirectory; last, runs the README's own install commands (with
+# this check's job count) and builds and runs its program as the README says, also with another
+# access layer first on PKG_CONFIG_PATH, there also a program that calls only dbChkRevTbl(),
+# linked with --as-needed. Every program's whole output is compared with what it must print,
+# derived from the catalogue (expected.py); every build and run has a time limit.
 #   tests/package/check.sh [jobs]
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -61,6 +61,8 @@ limit() {
   fi
   return "$status"
 }
+# real_dir DIR: DIR without symbolic links, . or .. (empty if it does not exist).
+real_dir() { (cd "$1" 2>/dev/null && pwd -P) || true; }
 # same_output WHAT PROGRAM OUTPUT: the file OUTPUT holds exactly what expected.py says PROGRAM
 # prints; else shows the difference and fails.
 same_output() {
@@ -171,58 +173,79 @@ done
 step "each component holds what the README lists"
 
 # access_layer HOW: the options that define ZelDbTables::dbplatform from the stand-in's prefix
-# (library: an imported library; targets: the stand-in's own targets file), in $layer_options.
+# (library: an imported library; targets: the stand-in's own targets file) or name the folder of
+# the stand-in's targets (dir), in $layer_options.
 access_layer() {
   case $1 in
     library) layer_options=("-DZELDB_ACCESS_LAYER=$tmp/standin-only/$lib/libdbplatform.so"
       "-DZELDB_ACCESS_LAYER_INCLUDE_DIR=$tmp/standin-only/include") ;;
     targets) layer_options=("-DZELDB_STANDIN_TARGETS=$tmp/standin-only/$lib/cmake/ZelDbTables/ZelDbTablesStandInTargets.cmake") ;;
+    dir) layer_options=("-DZelDbTablesStandIn_DIR=$tmp/standin-only/$lib/cmake/ZelDbTables") ;;
     *) layer_options=() ;;
   esac
 }
 # find_package with components, against the whole install, the table library alone (with the
-# access layer defined before, or not) and the stand-in alone. Each case: prefix | access layer
-# (-, library, targets) | COMPONENTS | OPTIONAL_COMPONENTS | what CMake's output says
-# ("ZelDbTables found: ..." when found).
-no_standin="(the stand-in platform) is not installed in $tmp/tables-only;"
+# access layer defined before, or not), the stand-in alone, and the table library and the
+# stand-in in two prefixes. Each case: prefixes (CMAKE_PREFIX_PATH, in order) | access layer (-,
+# library, targets, dir) | COMPONENTS | OPTIONAL_COMPONENTS | what CMake's output says
+# ("ZelDbTables found: ..." when found) | when found, the prefix of the library that
+# ZelDbTables::dbplatform names.
+no_standin="(the stand-in platform) is not installed in $tmp/tables-only: no ZelDbTablesStandInTargets.cmake in"
+no_standin+=" $tmp/tables-only/$lib/cmake/ZelDbTables nor on the prefix path, searched as for a package"
+no_standin+=" (CMAKE_PREFIX_PATH \"$tmp/tables-only\"; ZelDbTablesStandIn_DIR names its folder);"
 unknown='(the package has "tables" and "standin")'
 finds=(
-  "prefix|-|||ZelDbTables found: tables=TRUE standin=TRUE"
-  "prefix|-|tables||ZelDbTables found: tables=TRUE standin=TRUE"
-  "prefix|-|standin||ZelDbTables found: tables=TRUE standin=TRUE"
-  "prefix|-|tables;standin||ZelDbTables found: tables=TRUE standin=TRUE"
-  "prefix|-|tables|standin;extra|ZelDbTables found: tables=TRUE standin=TRUE extra=FALSE"
-  "prefix|-|tables;extra||unknown component \"extra\" $unknown"
-  "prefix|-|Tables;extra|standin|unknown components \"Tables\", \"extra\" $unknown"
-  "tables-only|-|||Reason given by package: the stand-in platform is not installed; define ZelDbTables::dbplatform for the access layer"
-  "tables-only|-|tables||the component \"tables\" needs an access layer: the component \"standin\" $no_standin define ZelDbTables::dbplatform for the access layer before find_package(ZelDbTables)"
-  "tables-only|-||standin|the component \"tables\" needs an access layer"
-  "tables-only|-|standin||the component \"standin\" $no_standin without it, define ZelDbTables::dbplatform for the access layer before find_package(ZelDbTables)"
-  "tables-only|library|||ZelDbTables found: tables=TRUE standin=FALSE"
-  "tables-only|library|tables|standin|ZelDbTables found: tables=TRUE standin=FALSE"
-  "tables-only|library|standin||the component \"standin\" is not used: ZelDbTables::dbplatform was defined before find_package(ZelDbTables), for the access layer in the stand-in's place"
-  "tables-only|targets|tables;standin||ZelDbTables found: tables=TRUE standin=TRUE"
-  "standin-only|-|standin||Could not find a package configuration file provided by \"ZelDbTables\""
+  "prefix|-|||ZelDbTables found: tables=TRUE standin=TRUE|prefix"
+  "prefix|-|tables||ZelDbTables found: tables=TRUE standin=TRUE|prefix"
+  "prefix|-|standin||ZelDbTables found: tables=TRUE standin=TRUE|prefix"
+  "prefix|-|tables;standin||ZelDbTables found: tables=TRUE standin=TRUE|prefix"
+  "prefix|-|tables|standin;extra|ZelDbTables found: tables=TRUE standin=TRUE extra=FALSE|prefix"
+  "prefix|-|tables;extra||unknown component \"extra\" $unknown|"
+  "prefix|-|Tables;extra|standin|unknown components \"Tables\", \"extra\" $unknown|"
+  "tables-only|-|||Reason given by package: the stand-in platform ${no_standin#*platform) } define ZelDbTables::dbplatform for the access layer|"
+  "tables-only|-|tables||the component \"tables\" needs an access layer: the component \"standin\" $no_standin define ZelDbTables::dbplatform for the access layer before find_package(ZelDbTables)|"
+  "tables-only|-||standin|the component \"tables\" needs an access layer|"
+  "tables-only|-|standin||the component \"standin\" $no_standin without it, define ZelDbTables::dbplatform for the access layer before find_package(ZelDbTables)|"
+  "tables-only|library|||ZelDbTables found: tables=TRUE standin=FALSE|standin-only"
+  "tables-only|library|tables|standin|ZelDbTables found: tables=TRUE standin=FALSE|standin-only"
+  "tables-only|library|standin||the component \"standin\" is not used: ZelDbTables::dbplatform was defined before find_package(ZelDbTables), for the access layer in the stand-in's place|"
+  "tables-only|targets|tables;standin||ZelDbTables found: tables=TRUE standin=TRUE|standin-only"
+  "tables-only|dir|tables;standin||ZelDbTables found: tables=TRUE standin=TRUE|standin-only"
+  "standin-only|-|standin||Could not find a package configuration file provided by \"ZelDbTables\"|"
+  "tables-only;standin-only|-|tables;standin||ZelDbTables found: tables=TRUE standin=TRUE|standin-only"
+  "standin-only;tables-only|-|tables|standin|ZelDbTables found: tables=TRUE standin=TRUE|standin-only"
+  "tables-only;standin-only|-|||ZelDbTables found: tables=TRUE standin=TRUE|standin-only"
+  "standin-only;prefix|-|standin||ZelDbTables found: tables=TRUE standin=TRUE|prefix"
+  "tables-only;prefix|library|tables|standin|ZelDbTables found: tables=TRUE standin=FALSE|standin-only"
+  "tables-only;prefix|targets|standin||ZelDbTables found: tables=TRUE standin=TRUE|standin-only"
 )
 count=0
 for case in "${finds[@]}"; do
-  IFS='|' read -r at layer components optional says <<<"$case"
+  IFS='|' read -r at layer components optional says from <<<"$case"
   count=$((count + 1))
   dir=$tmp/find-$count
   access_layer "$layer"
   limit "$limit_step" "configuring a user against $at (access layer: $layer)" \
-    cmake -S "$here" -B "$dir" -DCMAKE_PREFIX_PATH="$tmp/$at" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
+    cmake -S "$here" -B "$dir" -DCMAKE_PREFIX_PATH="$tmp/${at//;/;$tmp/}" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF \
     -DZELDB_COMPONENTS="$components" -DZELDB_OPTIONAL_COMPONENTS="$optional" "${layer_options[@]}" \
     >"$dir.log" 2>&1 && found=yes || found=no
   # CMake wraps the package's reason over lines. The package gives its own reason: no error
   # of CMake's (a file not found, say) comes before find_package's own.
   said=$(tr -s ' \n' '  ' <"$dir.log")
   other=$(grep -E '^CMake Error' "$dir.log" | grep -vE '^CMake Error at CMakeLists.txt:[0-9]+ \(find_package\):$' || true)
+  # The access layer that the package's targets name, when found.
+  named=
+  if [ "$found" = yes ]; then
+    named=$(sed -n 2p "$dir/imported-files.txt")
+    named=$(real_dir "$(dirname "$named")")
+  fi
   if [[ $said != *"$says"* ]] || [ -n "$other" ] ||
-    [ "$found" != "$([[ $says = "ZelDbTables found:"* ]] && echo yes || echo no)" ]; then
+    [ "$found" != "$([[ $says = "ZelDbTables found:"* ]] && echo yes || echo no)" ] ||
+    { [ "$found" = yes ] && [ "$named" != "$(real_dir "$tmp/$from/$lib")" ]; }; then
     cat "$dir.log" >&2
     echo "find_package against $at (access layer: $layer) with COMPONENTS '$components'" \
-      "OPTIONAL_COMPONENTS '$optional' did not say (alone): $says" >&2
+      "OPTIONAL_COMPONENTS '$optional' did not say (alone): $says${from:+, with ZelDbTables::dbplatform from $from}" >&2
+    [ "$found" = no ] || echo "ZelDbTables::dbplatform names a library in '$named'" >&2
     exit 1
   fi
 done
@@ -230,10 +253,13 @@ step "find_package: the components found, and the reason for an unknown or missi
 
 # The table library and the stand-in in two prefixes: a program that calls only dbChkRevTbl(),
 # linked with --as-needed, needs libdbplatform.so itself and finds it by its own run path.
+# The stand-in defined before find_package, or found by it on the prefix path (path).
 step "a user with another access layer (the table library installed alone), linked with --as-needed"
-for layer in library targets; do
+for layer in library targets path; do
   access_layer $layer
-  user "$tmp/user-other-$layer" "a user with the access layer apart ($layer)" -DCMAKE_PREFIX_PATH="$tmp/tables-only" \
+  at=$tmp/tables-only
+  [ $layer != path ] || at+=";$tmp/standin-only"
+  user "$tmp/user-other-$layer" "a user with the access layer apart ($layer)" -DCMAKE_PREFIX_PATH="$at" \
     "${layer_options[@]}" -DCMAKE_EXE_LINKER_FLAGS=-Wl,--as-needed
   runs consumer env -u LD_LIBRARY_PATH "$tmp/user-other-$layer/consumer"
   runs revision env -u LD_LIBRARY_PATH "$tmp/user-other-$layer/revision"
@@ -296,8 +322,6 @@ for dir in "$prefix64" "$tmp/tables-lib64" "$tmp/standin-lib64"; do
   stray=$(find "$dir" -mindepth 1 -maxdepth 1 ! -name include ! -name lib64)
   [ -z "$stray" ] || { echo "installed outside include/ and lib64/: ${stray//"$tmp"\//}" >&2; exit 1; }
 done
-# real_dir DIR: DIR without symbolic links, . or .. (empty if it does not exist).
-real_dir() { (cd "$1" 2>/dev/null && pwd -P) || true; }
 # installed_in PREFIX LIB: the real directory of libLIB.so, which must be PREFIX/lib64.
 installed_in() {
   local file
