@@ -15,14 +15,6 @@
 
 #include "support/CountingAllocator.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ZELDB_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZELDB_ASAN 1
-#endif
-#endif
-
 #ifndef __cpp_sized_deallocation
 // Without sized deallocation (clang before 19) the C++ library declares no sized forms; the
 // counting allocator defines them all the same.

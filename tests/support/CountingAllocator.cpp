@@ -10,13 +10,6 @@
 #include <new>
 #include <unordered_map>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ZELDB_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZELDB_ASAN 1
-#endif
-#endif
 #ifdef ZELDB_ASAN
 #include <sanitizer/asan_interface.h>
 #endif

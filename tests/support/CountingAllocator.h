@@ -7,6 +7,15 @@
 #ifndef TESTS_COUNTINGALLOCATOR_H
 #define TESTS_COUNTINGALLOCATOR_H
 
+// ZELDB_ASAN: the build runs under AddressSanitizer (g++ says so by a macro, clang++ by a feature).
+#if defined(__SANITIZE_ADDRESS__)
+#define ZELDB_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZELDB_ASAN 1
+#endif
+#endif
+
 #include <cstddef>
 #include <vector>
 
