@@ -5,7 +5,6 @@ import errno
 import io
 import itertools
 import os
-import re
 import select
 import shutil
 import stat
@@ -1131,16 +1130,19 @@ class GeneratedFolders(unittest.TestCase):
 
 
 class FailingFileSystem(write.FileSystem):
-    """Counts the generator's file operations; the one numbered `fail` raises `error`."""
+    """Counts the generator's file operations, in all and of each kind (`kinds`); the one
+    numbered `fail` raises `error`."""
 
     def __init__(self, fail=None, error=None):
         self.count, self.fail, self.error, self.failed = 0, fail, error, None
+        self.kinds = {}
         for name in ("write", "replace", "unlink", "mkdir", "rmdir"):
             setattr(self, name, self.counted(name, getattr(write.FileSystem, name)))
 
     def counted(self, name, operation):
         def run(*args):
             self.count += 1
+            self.kinds[name] = self.kinds.get(name, 0) + 1
             if self.count == self.fail:
                 self.failed = name
                 raise self.error(args[0])
@@ -1156,21 +1158,29 @@ def interrupted(_):
     return KeyboardInterrupt()
 
 
+def is_scratch(rel):
+    """Whether a path is a scratch file of a run (written beside a file it replaces)."""
+    return write.SCRATCH.match(os.path.basename(rel)) is not None
+
+
+def every_step(cat):
+    """Generates `cat`, then changes its catalogue so that the next run takes every kind of step:
+    Alpha changed, BetaTask gone, a table in a subsystem of its own; the probes' folder must be
+    made again."""
+    assert cat.run()[0] == 0
+    cat.write("schema/02-test.toml", TABLES[:TABLES.index('[[table]]\nclass = "BetaTask"')]
+              .replace('revision = "1.47.210.2"', 'revision = "1.48"'))
+    cat.write("schema/04-new.toml", UNDEFINED.replace("subsystem = 3", "subsystem = 4").replace("Gamma", "Delta"))
+    cat.write("schema/order.toml", ORDER.replace('  ["BetaTask", 2, "betaTask"],\n', '  ["Delta", 4, "Delta"],\n'))
+    shutil.rmtree(os.path.join(cat.root, "tests/generated"))
+
+
 class AllOrNothing(unittest.TestCase):
     """A run that fails while it writes leaves every file as it was before the run."""
 
     def setUp(self):
         self.cat = Catalogue()
-        self.assertEqual(self.cat.run()[0], 0)
-        # A new catalogue: Alpha changed, BetaTask gone, a table in a subsystem of its own; the
-        # probes' folder must be made again.
-        self.cat.write("schema/02-test.toml", TABLES[:TABLES.index('[[table]]\nclass = "BetaTask"')]
-                       .replace('revision = "1.47.210.2"', 'revision = "1.48"'))
-        self.cat.write("schema/04-new.toml", UNDEFINED.replace("subsystem = 3", "subsystem = 4")
-                       .replace("Gamma", "Delta"))
-        self.cat.write("schema/order.toml",
-                       ORDER.replace('  ["BetaTask", 2, "betaTask"],\n', '  ["Delta", 4, "Delta"],\n'))
-        shutil.rmtree(os.path.join(self.cat.root, "tests/generated"))
+        every_step(self.cat)
         self.before = snapshot(self.cat.root)
         # What the new catalogue gives, written by a run that does not fail.
         self.after = self.run_copy(FailingFileSystem())[2]
@@ -1209,7 +1219,8 @@ class AllOrNothing(unittest.TestCase):
                         self.assertEqual(fs.failed, "unlink")
                         extra = set(state[0]) - set(self.after[0])
                         self.assertEqual(len(extra), 1, err)
-                        self.assertRegex(extra.pop(), r"/\.gen_tables-[0-9]+-[0-9]+-old$")
+                        left = extra.pop()
+                        self.assertTrue(is_scratch(left) and left.endswith("-old"), left)
                         self.assertIn(": could not be removed; the next run removes it", err)
                         continue
                     failed.add(fs.failed)
@@ -1239,8 +1250,7 @@ class AllOrNothing(unittest.TestCase):
                 self.assertEqual(lines[-1], "ValueError: a slip of the generator's")
                 if fs.failed == "unlink":
                     # What was set aside and is not yet removed is the next run's to remove.
-                    state = ({rel: data for rel, data in state[0].items() if not re.search(
-                        r"/\.gen_tables-[0-9]+-[0-9]+-old$", rel)}, state[1])
+                    state = ({rel: data for rel, data in state[0].items() if not is_scratch(rel)}, state[1])
                 self.assertEqual(state, self.after if fs.failed == "unlink" else self.before, outcome)
                 outcomes.add(outcome)
         self.assertEqual(len(outcomes), 2)

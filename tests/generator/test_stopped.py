@@ -17,7 +17,7 @@ from unittest import mock
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import test_gen_tables as base  # noqa: E402
-from test_gen_tables import GENERATOR, ORDER, TABLES, UNDEFINED, Catalogue, snapshot  # noqa: E402
+from test_gen_tables import GENERATOR, Catalogue, snapshot  # noqa: E402
 
 import gen_tables  # noqa: E402  (on the path through test_gen_tables)
 from tablegen import write  # noqa: E402
@@ -99,8 +99,6 @@ import runpy
 runpy.run_path(generator, run_name="__main__")
 """
 
-WAITING = "note: another run of the generator is at work on this repository; waiting for it to finish"
-SCRATCH = re.compile(r"/\.gen_tables-[0-9]+-[0-9]+-(new|old)$")
 
 
 def name_of(signum):
@@ -115,14 +113,7 @@ class HeldRuns(unittest.TestCase):
     def setUpClass(cls):
         cat = Catalogue()
         try:
-            assert cat.run()[0] == 0
-            cat.write("schema/02-test.toml", TABLES[:TABLES.index('[[table]]\nclass = "BetaTask"')]
-                      .replace('revision = "1.47.210.2"', 'revision = "1.48"'))
-            cat.write("schema/04-new.toml", UNDEFINED.replace("subsystem = 3", "subsystem = 4")
-                      .replace("Gamma", "Delta"))
-            cat.write("schema/order.toml",
-                      ORDER.replace('  ["BetaTask", 2, "betaTask"],\n', '  ["Delta", 4, "Delta"],\n'))
-            shutil.rmtree(os.path.join(cat.root, "tests/generated"))
+            base.every_step(cat)
             cls.initial = tempfile.mkdtemp(prefix="gen_tables_stopped_")
             shutil.copytree(cat.root, cls.initial, dirs_exist_ok=True)
         finally:
@@ -132,19 +123,10 @@ class HeldRuns(unittest.TestCase):
         root = tempfile.mkdtemp(prefix="gen_tables_count_")
         try:
             shutil.copytree(cls.initial, root, dirs_exist_ok=True)
-            cls.made = {}
-
-            class Counting(write.FileSystem):
-                pass
-
-            fs = Counting()
-            for name in ("write", "replace", "unlink", "mkdir"):
-                def counted(*args, name=name, real=getattr(write.FileSystem, name)):
-                    cls.made[name] = cls.made.get(name, 0) + 1
-                    return real(*args)
-                setattr(fs, name, counted)
+            fs = base.FailingFileSystem()
             with mock.patch.object(write, "FS", fs), contextlib.redirect_stdout(io.StringIO()):
                 assert gen_tables.main(["--root", root]) == 0
+            cls.made = fs.kinds
             cls.after = snapshot(root)
         finally:
             shutil.rmtree(root)
@@ -189,7 +171,7 @@ class HeldRuns(unittest.TestCase):
                 if locked:
                     ready, _, _ = select.select([proc.stderr], [], [], 60)
                     self.assertTrue(ready, "the run says that it waits")
-                    self.assertEqual(proc.stderr.readline().decode().rstrip("\n"), WAITING)
+                    self.assertEqual(proc.stderr.readline().decode().rstrip("\n"), base.WAITING)
                 else:
                     ready, _, _ = select.select([ready_r], [], [], 60)
                     self.assertTrue(ready and os.read(ready_r, 1) == b"!", f"the run reaches {point} {nth}")
@@ -319,7 +301,7 @@ class Killed(HeldRuns):
                 code, out, err = self.run_held(root, point, self.nth(point, which), signals=(signal.SIGKILL,))
                 self.assertEqual((code, out, err), (-signal.SIGKILL, "", ""))
                 files = snapshot(root)[0]
-                scratch = sorted(rel for rel in files if SCRATCH.search(rel))
+                scratch = sorted(rel for rel in files if base.is_scratch(rel))
                 self.assertTrue(scratch, "the kill left scratch files")
                 if point == "write-empty":
                     self.assertIn(b"", [files[rel] for rel in scratch], "an empty one among them")
